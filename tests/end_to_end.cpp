@@ -19,6 +19,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,7 +40,7 @@ struct Case {
     std::optional<std::string> windowsErr;
 };
 
-// Either side of a line of output, as the program prints it.
+// One line of the listing: who, then what follows the comma.
 std::string line(const std::string& who, const std::string& rest)
 {
     return who + ", " + rest + "\n";
@@ -241,8 +242,8 @@ TEST_P(EndToEnd, Run)
     }
 
     const std::string stdoutPath = c.fullStdout ? "/dev/full" : quoted(root / "out");
-    const std::string shell = "cd " + quoted(run) + " && " + command() + " " + c.args + " <" +
-                              "/dev/null >" + stdoutPath + " 2>" + quoted(root / "err");
+    const std::string shell = "cd " + quoted(run) + " && " + command() + " " + c.args +
+                              " </dev/null >" + stdoutPath + " 2>" + quoted(root / "err");
     const int raw = std::system(shell.c_str());
     ASSERT_TRUE(WIFEXITED(raw)) << shell;
 
