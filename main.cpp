@@ -58,14 +58,16 @@ std::string nactiData(std::ifstream& zdroj, Vysledek* cil)
         Vysledek& vysledek = cil[i];
         const std::string zaznam = "zaznam " + std::to_string(i + 1);
 
-        if (zdroj.peek() == std::istream::traits_type::eof()) {
-            return zdroj.bad() ? "soubor nelze precist" : zaznam + " chybi";
+        // A read error here leaves the stream bad; it is reported below.
+        if (zdroj.peek() == std::istream::traits_type::eof() && !zdroj.bad()) {
+            return zaznam + " chybi";
         }
         zdroj.getline(vysledek.jmeno, sizeof vysledek.jmeno, ';');
+        const bool radek = naRadku(vysledek.jmeno);
         // Short of the end of the file this read fails only when 49 bytes
         // were stored and no ";" follows.
-        const bool dlouhe = zdroj.fail() && !zdroj.eof() && naRadku(vysledek.jmeno);
-        const bool cely = zdroj.good() && naRadku(vysledek.jmeno) &&
+        const bool dlouhe = zdroj.fail() && !zdroj.eof() && radek;
+        const bool cely = zdroj.good() && radek &&
                           std::getline(zdroj, vysledek.prijmeni, ';').good() &&
                           naRadku(vysledek.prijmeni) && cislo(zdroj, vysledek.pokus) &&
                           zdroj.get() == ';' && cislo(zdroj, vysledek.body) && konecRadku(zdroj);
