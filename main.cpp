@@ -1,5 +1,6 @@
 // vysledky: prints the first two result records of "in.csv".
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -17,12 +18,48 @@ struct Vysledek {
 
 namespace {
 
-constexpr const char* soubor = "in.csv";
+using namespace std::string_view_literals;
 
-// A field that runs into the next line has lost its ";".
-bool naRadku(std::string_view pole)
+constexpr const char* soubor = "in.csv";
+// The UTF-8 byte-order mark that editors and spreadsheets write at the start.
+constexpr std::string_view znacka = "\xEF\xBB\xBF"sv;
+
+// The mark says how the file is encoded; it is not part of the first name.
+// Bytes that only begin like it are put back and stay data.
+void preskocZnacku(std::istream& zdroj)
 {
-    return pole.find('\n') == std::string_view::npos;
+    std::size_t shoda = 0;
+    while (shoda < znacka.size() &&
+           zdroj.peek() == std::istream::traits_type::to_int_type(znacka[shoda])) {
+        zdroj.get();
+        ++shoda;
+    }
+    if (shoda < znacka.size()) {
+        for (; shoda > 0; --shoda) {
+            zdroj.unget();
+        }
+    }
+}
+
+// A first name that runs into the next line has lost its ";", and one with a
+// NUL in it cannot be kept as text.
+bool jmenoNaRadku(std::string_view pole)
+{
+    return pole.find_first_of("\n\0"sv) == std::string_view::npos;
+}
+
+// Reads up to the next ";" but never past the line's end, so that a record
+// without its separators costs its own line and not the rest of the file.
+bool prijmeniNaRadku(std::istream& zdroj, std::string& prijmeni)
+{
+    prijmeni.clear();
+    for (auto znak = zdroj.get(); znak != ';'; znak = zdroj.get()) {
+        if (znak == '\n' || znak == std::istream::traits_type::eof()) {
+            return false;
+        }
+        prijmeni += std::istream::traits_type::to_char_type(znak);
+    }
+    return true;
 }
 
 // "\r\n" is a line end too: a file saved on Windows reads here as it does
@@ -54,6 +91,7 @@ bool cislo(std::istream& zdroj, Cislo& hodnota)
 // pieces of its neighbours, and the file's tail is never read.
 std::string nactiData(std::ifstream& zdroj, Vysledek* cil)
 {
+    preskocZnacku(zdroj);
     for (int i = 0; i < 2; ++i) {
         Vysledek& vysledek = cil[i];
         const std::string zaznam = "zaznam " + std::to_string(i + 1);
@@ -63,14 +101,16 @@ std::string nactiData(std::ifstream& zdroj, Vysledek* cil)
             return zaznam + " chybi";
         }
         zdroj.getline(vysledek.jmeno, sizeof vysledek.jmeno, ';');
-        const bool radek = naRadku(vysledek.jmeno);
+        // Judged on every byte taken, the ";" aside: the stored text would
+        // end at a NUL and hide what came after it.
+        const auto prijato = static_cast<std::size_t>(zdroj.gcount()) - (zdroj.good() ? 1 : 0);
+        const bool radek = jmenoNaRadku({vysledek.jmeno, prijato});
         // Short of the end of the file this read fails only when 49 bytes
         // were stored and no ";" follows.
         const bool dlouhe = zdroj.fail() && !zdroj.eof() && radek;
-        const bool cely = zdroj.good() && radek &&
-                          std::getline(zdroj, vysledek.prijmeni, ';').good() &&
-                          naRadku(vysledek.prijmeni) && cislo(zdroj, vysledek.pokus) &&
-                          zdroj.get() == ';' && cislo(zdroj, vysledek.body) && konecRadku(zdroj);
+        const bool cely = zdroj.good() && radek && prijmeniNaRadku(zdroj, vysledek.prijmeni) &&
+                          cislo(zdroj, vysledek.pokus) && zdroj.get() == ';' &&
+                          cislo(zdroj, vysledek.body) && konecRadku(zdroj);
 
         if (zdroj.bad()) {
             return "soubor nelze precist";
