@@ -1,14 +1,9 @@
 // Runs the program in a fresh directory per case and checks all it shows:
 // standard output, standard error, the exit status, and that it left the
-// directory as it found it.
-//
-// VYSLEDKY_COMMAND replaces the program under test with any shell command line
-// (for example "wine /abs/path/vysledky.exe"); VYSLEDKY_WINDOWS=1 says that it
-// is the Windows build, which differs only where a case says so.
+// directory as it found it. The same table runs as a Linux program and as a
+// Windows program; the platforms differ only where a case says so.
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,29 +11,102 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
-#include <regex>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// What the platform's shell and runtime do differently, and nothing else.
+#ifdef _WIN32
+constexpr bool windows = true;
+constexpr const char* changeDirectory = "cd /d ";
+constexpr const char* nullDevice = "NUL";
+
+// cmd.exe: a Windows path cannot hold a double quote.
+std::string quoted(const fs::path& path)
+{
+    return '"' + path.string() + '"';
+}
+
+// std::system returns the command's exit code itself.
+int exitStatus(int raw)
+{
+    return raw;
+}
+
+// Text mode writes every line end as "\r\n".
+std::string expected(const std::string& text)
+{
+    std::string bytes;
+    for (const char c : text) {
+        bytes += c == '\n' ? "\r\n"s : std::string(1, c);
+    }
+    return bytes;
+}
+#else
+constexpr bool windows = false;
+constexpr const char* changeDirectory = "cd ";
+constexpr const char* nullDevice = "/dev/null";
+
+std::string quoted(const fs::path& path)
+{
+    std::string text = "'";
+    for (const char c : path.string()) {
+        text += c == '\'' ? "'\\''"s : std::string(1, c);
+    }
+    return text + "'";
+}
+
+// A death by signal reads as the shell reports it, 128 and the signal.
+int exitStatus(int raw)
+{
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+std::string expected(const std::string& text)
+{
+    return text;
+}
+#endif
 
 enum class Input { file, missing, directory };
+
+// What one run shows, with "\n" for a line end.
+struct Result {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
 
 struct Case {
     std::string name;
     std::string csv; // what "in.csv" holds, for Input::file
-    std::string out;
-    std::string err;
-    int status = 0;
+    Result result;
+    std::optional<Result> onWindows; // where the Windows build differs
     Input input = Input::file;
     std::string args;
     bool fullStdout = false;
-    std::optional<std::string> windowsErr;
 };
+
+Result listed(std::string out)
+{
+    return {.out = std::move(out)};
+}
+
+Result rejected(const std::string& fault)
+{
+    return {.err = "in.csv: " + fault + "\n", .status = 1};
+}
 
 // One line of the listing: who, then what follows the comma.
 std::string line(const std::string& who, const std::string& rest)
@@ -47,10 +115,13 @@ std::string line(const std::string& who, const std::string& rest)
 }
 
 const std::string twoRecords = "Alfa;Beta;2;17.5\nGama;Delta;1;20\n";
-const std::string twoLines = line("Alfa Beta", "2. pokus, ziskane body: 17.5") +
-                             line("Gama Delta", "1. pokus, ziskane body: 20");
-const std::string shape = " nema tvar jmeno;prijmeni;pokus;body\n";
+const std::string record2 = "Gama;Delta;1;20\n";
+const std::string line2 = line("Gama Delta", "1. pokus, ziskane body: 20");
+const std::string twoLines = line("Alfa Beta", "2. pokus, ziskane body: 17.5") + line2;
+const std::string shape = " nema tvar jmeno;prijmeni;pokus;body";
+const std::string mark = "\xef\xbb\xbf"; // UTF-8 byte-order mark
 // "\xc4\x8d" is a two-byte letter: it takes two of the 49 bytes.
+const std::string name47 = std::string(45, 'a') + "\xc4\x8d";
 const std::string name49 = std::string(47, 'a') + "\xc4\x8d";
 const std::string name50 = std::string(48, 'a') + "\xc4\x8d";
 
@@ -58,76 +129,98 @@ std::vector<Case> cases()
 {
     const auto bad1 = [](std::string name, std::string csv) {
         return Case{.name = std::move(name),
-                    .csv = std::move(csv) + "Gama;Delta;1;20\n",
-                    .err = "in.csv: zaznam 1" + shape,
-                    .status = 1};
+                    .csv = std::move(csv) + record2,
+                    .result = rejected("zaznam 1" + shape)};
     };
     const auto points = [](std::string name, std::string first, std::string second,
                            std::string out1, std::string out2) {
         return Case{.name = std::move(name),
                     .csv = "Alfa;Beta;2;" + first + "\nGama;Delta;1;" + second + "\n",
-                    .out = line("Alfa Beta", "2. pokus, ziskane body: " + out1) +
-                           line("Gama Delta", "1. pokus, ziskane body: " + out2)};
+                    .result = listed(line("Alfa Beta", "2. pokus, ziskane body: " + out1) +
+                                     line("Gama Delta", "1. pokus, ziskane body: " + out2))};
+    };
+    const auto firstName = [](std::string name, const std::string& start,
+                              const std::string& jmeno) {
+        return Case{.name = std::move(name),
+                    .csv = start + jmeno + ";Beta;2;17.5\n" + record2,
+                    .result =
+                        listed(line(jmeno + " Beta", "2. pokus, ziskane body: 17.5") + line2)};
     };
     return {
-        {.name = "TwoRecords", .csv = twoRecords, .out = twoLines},
-        {.name = "NoLineEndAtEnd", .csv = "Alfa;Beta;2;17.5\nGama;Delta;1;20", .out = twoLines},
+        {.name = "TwoRecords", .csv = twoRecords, .result = listed(twoLines)},
+        {.name = "NoLineEndAtEnd",
+         .csv = "Alfa;Beta;2;17.5\nGama;Delta;1;20",
+         .result = listed(twoLines)},
         {.name = "LinesAfterRecord2Ignored",
          .csv = twoRecords + "not a record\n;;x;y\n",
-         .out = twoLines},
+         .result = listed(twoLines)},
         {.name = "WindowsLineEnds",
          .csv = "Alfa;Beta;2;17.5\r\nGama;Delta;1;20\r\n",
-         .out = twoLines},
+         .result = listed(twoLines)},
         {.name = "BlanksBeforeNumbers",
          .csv = "Alfa;Beta; 2;\t17.5\nGama;Delta;  1;  20\n",
-         .out = twoLines},
-        {.name = "ArgumentsIgnored", .csv = twoRecords, .out = twoLines, .args = "other.csv -h"},
+         .result = listed(twoLines)},
+        {.name = "ArgumentsIgnored",
+         .csv = twoRecords,
+         .result = listed(twoLines),
+         .args = "other.csv -h"},
         {.name = "EmptyNames",
          .csv = ";Beta;2;17.5\nGama;;1;20\n",
-         .out = line(" Beta", "2. pokus, ziskane body: 17.5") +
-                line("Gama ", "1. pokus, ziskane body: 20")},
+         .result = listed(line(" Beta", "2. pokus, ziskane body: 17.5") +
+                          line("Gama ", "1. pokus, ziskane body: 20"))},
         {.name = "NamesKeptAsBytes",
          .csv = " Alfa ;Be ta;2;17.5\n" + name49 + ";\xc5\xbd" + "ak;1;20\n",
-         .out = line(" Alfa  Be ta", "2. pokus, ziskane body: 17.5") +
-                line(name49 + " \xc5\xbd" + "ak", "1. pokus, ziskane body: 20")},
+         .result = listed(line(" Alfa  Be ta", "2. pokus, ziskane body: 17.5") +
+                          line(name49 + " \xc5\xbd" + "ak", "1. pokus, ziskane body: 20"))},
+        {.name = "NulInSurnameKept",
+         .csv = "Alfa;Be\0ta;2;17.5\n"s + record2,
+         .result = listed(line("Alfa Be\0ta"s, "2. pokus, ziskane body: 17.5") + line2)},
         {.name = "AttemptSignsAndLimits",
          .csv = "Alfa;Beta;-2147483648;1\nGama;Delta;+2147483647;2\n",
-         .out = line("Alfa Beta", "-2147483648. pokus, ziskane body: 1") +
-                line("Gama Delta", "2147483647. pokus, ziskane body: 2")},
+         .result = listed(line("Alfa Beta", "-2147483648. pokus, ziskane body: 1") +
+                          line("Gama Delta", "2147483647. pokus, ziskane body: 2"))},
         points("PointsSigned", "-0.25", "+3", "-0.25", "3"),
         points("PointsRoundedToSixDigits", "17.1234567", "0.00009999996", "17.1235", "0.0001"),
         points("PointsPlainAtLimits", "999999", "0.0001", "999999", "0.0001"),
+        // Every runtime this builds with writes two exponent digits.
         points("PointsScientificBeyond", "1000000", "0.00001", "1e+06", "1e-05"),
         points("PointsScientificAfterRounding", "999999.5", "-1234567", "1e+06", "-1.23457e+06"),
         points("PointsWithExponent", "1.5e3", "2E-2", "1500", "0.02"),
         points("PointsZero", "0", "0.000", "0", "0"),
 
+        {.name = "MarkSkipped", .csv = mark + twoRecords, .result = listed(twoLines)},
+        firstName("MarkBeforeName47Bytes", mark, name47),
+        firstName("MarkBeforeName49Bytes", mark, name49),
+        {.name = "MarkBeforeName50Bytes",
+         .csv = mark + name50 + ";Beta;2;17.5\n" + record2,
+         .result = rejected("zaznam 1: jmeno je delsi nez 49 znaku")},
+        {.name = "MarkOnly", .csv = mark, .result = rejected("zaznam 1 chybi")},
+        {.name = "MarkElsewhereKeptAsBytes",
+         .csv = "Alfa;Be" + mark + "ta;2;17.5\n" + mark + record2,
+         .result = listed(line("Alfa Be" + mark + "ta", "2. pokus, ziskane body: 17.5") +
+                          line(mark + "Gama Delta", "1. pokus, ziskane body: 20"))},
+        // Letters whose first bytes are the mark's are put back whole.
+        firstName("LetterLikeMarkOneByte", "", "\xef\xbc\xa1lfa"),
+        firstName("LetterLikeMarkTwoBytes", "", "\xef\xbb\x80lfa"),
+
         {.name = "MissingFile",
-         .err = "in.csv: soubor nelze otevrit\n",
-         .status = 1,
+         .result = rejected("soubor nelze otevrit"),
          .input = Input::missing},
         {.name = "DirectoryNamedInCsv",
-         .err = "in.csv: soubor nelze precist\n",
-         .status = 1,
-         .input = Input::directory,
-         .windowsErr = "in.csv: soubor nelze otevrit\n"},
-        {.name = "EmptyFile", .csv = "", .err = "in.csv: zaznam 1 chybi\n", .status = 1},
-        {.name = "OneRecord",
-         .csv = "Alfa;Beta;2;17.5\n",
-         .err = "in.csv: zaznam 2 chybi\n",
-         .status = 1},
+         .result = rejected("soubor nelze precist"),
+         .onWindows = rejected("soubor nelze otevrit"),
+         .input = Input::directory},
+        {.name = "EmptyFile", .csv = "", .result = rejected("zaznam 1 chybi")},
+        {.name = "OneRecord", .csv = "Alfa;Beta;2;17.5\n", .result = rejected("zaznam 2 chybi")},
         {.name = "OneRecordNoLineEnd",
          .csv = "Alfa;Beta;2;17.5",
-         .err = "in.csv: zaznam 2 chybi\n",
-         .status = 1},
+         .result = rejected("zaznam 2 chybi")},
         {.name = "Name50Bytes",
-         .csv = name50 + ";Beta;2;17.5\nGama;Delta;1;20\n",
-         .err = "in.csv: zaznam 1: jmeno je delsi nez 49 znaku\n",
-         .status = 1},
+         .csv = name50 + ";Beta;2;17.5\n" + record2,
+         .result = rejected("zaznam 1: jmeno je delsi nez 49 znaku")},
         {.name = "Name50BytesInRecord2",
          .csv = "Alfa;Beta;2;17.5\n" + std::string(60, 'g') + ";Delta;1;20\n",
-         .err = "in.csv: zaznam 2: jmeno je delsi nez 49 znaku\n",
-         .status = 1},
+         .result = rejected("zaznam 2: jmeno je delsi nez 49 znaku")},
 
         bad1("AttemptNotANumber", "Alfa;Beta;x;17.5\n"),
         bad1("AttemptMissing", "Alfa;Beta;;17.5\n"),
@@ -147,22 +240,43 @@ std::vector<Case> cases()
         bad1("NewlineInName", "Alfa\nBeta;Beta;2;17.5\n"),
         bad1("NewlineInSurname", "Alfa;Beta\nBeta;2;17.5\n"),
         bad1("NoSeparators", "Alfa Beta 2 17.5\n"),
+        // The surname's read ends with its line, so record 2 is never taken
+        // for the rest of record 1.
+        bad1("SurnameWithoutSeparator", "Alfa;Beta,2,17.5\nGama,Delta;1;20\n"),
         bad1("RecordOverTwoLines", "Alfa;Beta;\n2;17.5\n"),
         bad1("NumbersOnNextLine", "Alfa;Beta;2;\n17.5\n"),
-        {.name = "FileEndsInName", .csv = "Alfa", .err = "in.csv: zaznam 1" + shape, .status = 1},
+        bad1("NulInName", "Al\0fa;Beta;2;17.5\n"s),
+        // The line check sees past a NUL, also within the 49 bytes that make
+        // a name too long.
+        {.name = "NulBeforeNewlineInName",
+         .csv = "\0\n;;7;2\n;;3;0\n"s,
+         .result = rejected("zaznam 1" + shape)},
+        bad1("NulAndNewlineIn50Bytes", std::string(33, 'a') + "\0\n"s + std::string(15, 'a')),
+        {.name = "NulInNameOfRecord2",
+         .csv = "Alfa;Beta;2;17.5\nGa\0ma;Delta;1;20\n"s,
+         .result = rejected("zaznam 2" + shape)},
+        {.name = "FileEndsInName", .csv = "Alfa", .result = rejected("zaznam 1" + shape)},
         {.name = "BlankLineBetweenRecords",
-         .csv = "Alfa;Beta;2;17.5\n\nGama;Delta;1;20\n",
-         .err = "in.csv: zaznam 2" + shape,
-         .status = 1},
+         .csv = "Alfa;Beta;2;17.5\n\n" + record2,
+         .result = rejected("zaznam 2" + shape)},
         {.name = "Record2Malformed",
          .csv = "Alfa;Beta;2;17.5\nGama;Delta;1;20,5\n",
-         .err = "in.csv: zaznam 2" + shape,
-         .status = 1},
+         .result = rejected("zaznam 2" + shape)},
+
+        // Windows reads the file in text mode: Ctrl-Z ends it there, and
+        // "\r\r\n" reaches the program as "\r\n".
+        {.name = "CtrlZAfterPoints",
+         .csv = "Alfa;Beta;2;17.5\x1a\n" + record2,
+         .result = rejected("zaznam 1" + shape),
+         .onWindows = rejected("zaznam 2 chybi")},
+        {.name = "DoubleCarriageReturn",
+         .csv = "Alfa;Beta;2;17.5\r\r\n" + record2,
+         .result = rejected("zaznam 1" + shape),
+         .onWindows = listed(twoLines)},
 
         {.name = "StdoutCannotBeWritten",
          .csv = twoRecords,
-         .err = "standardni vystup nelze zapsat\n",
-         .status = 1,
+         .result = {.err = "standardni vystup nelze zapsat\n", .status = 1},
          .fullStdout = true},
     };
 }
@@ -173,25 +287,12 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
-bool windows()
+// The build names the program by a path that, under Wine, has no drive
+// letter; made absolute from the build's own directory it gets one.
+const fs::path& program()
 {
-    const char* flag = std::getenv("VYSLEDKY_WINDOWS");
-    return flag != nullptr && std::string(flag) == "1";
-}
-
-std::string command()
-{
-    const char* set = std::getenv("VYSLEDKY_COMMAND");
-    return set != nullptr && *set != '\0' ? set : VYSLEDKY_BUILT;
-}
-
-std::string quoted(const fs::path& path)
-{
-    std::string text = "'";
-    for (const char c : path.string()) {
-        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return text + "'";
+    static const fs::path path = fs::absolute(VYSLEDKY_BUILT);
+    return path;
 }
 
 std::string slurp(const fs::path& path)
@@ -200,32 +301,20 @@ std::string slurp(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The Windows build ends its lines with "\r\n" and may write a three-digit
-// exponent; neither is a fault there.
-std::string folded(const std::string& text)
-{
-    if (!windows()) {
-        return text;
-    }
-    const std::string lines = std::regex_replace(text, std::regex("\r\n"), "\n");
-    return std::regex_replace(lines, std::regex("e([+-])0([0-9]{2})"), "e$1$2");
-}
-
 class EndToEnd : public testing::TestWithParam<Case> {
   protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vysledky-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        std::random_device entropy;
+        do {
+            root = fs::temp_directory_path() / ("vysledky-" + std::to_string(entropy()));
+        } while (!fs::create_directory(root));
         fs::create_directory(root / "run");
     }
 
     void TearDown() override
     {
-        if (!root.empty()) {
-            fs::remove_all(root);
-        }
+        fs::remove_all(root);
     }
 
     fs::path root;
@@ -234,6 +323,9 @@ class EndToEnd : public testing::TestWithParam<Case> {
 TEST_P(EndToEnd, Run)
 {
     const Case& c = GetParam();
+    if (windows && c.fullStdout) {
+        GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";
+    }
     const fs::path run = root / "run";
     if (c.input == Input::file) {
         std::ofstream(run / "in.csv", std::ios::binary) << c.csv;
@@ -242,14 +334,15 @@ TEST_P(EndToEnd, Run)
     }
 
     const std::string stdoutPath = c.fullStdout ? "/dev/full" : quoted(root / "out");
-    const std::string shell = "cd " + quoted(run) + " && " + command() + " " + c.args +
-                              " </dev/null >" + stdoutPath + " 2>" + quoted(root / "err");
-    const int raw = std::system(shell.c_str());
-    ASSERT_TRUE(WIFEXITED(raw)) << shell;
+    const std::string shell = changeDirectory + quoted(run) + " && " + quoted(program()) + " " +
+                              c.args + " <" + nullDevice + " >" + stdoutPath + " 2>" +
+                              quoted(root / "err");
+    const int status = exitStatus(std::system(shell.c_str()));
 
-    EXPECT_EQ(WEXITSTATUS(raw), c.status);
-    EXPECT_EQ(folded(slurp(root / "out")), c.out);
-    EXPECT_EQ(folded(slurp(root / "err")), windows() && c.windowsErr ? *c.windowsErr : c.err);
+    const Result& want = windows && c.onWindows ? *c.onWindows : c.result;
+    EXPECT_EQ(status, want.status) << shell;
+    EXPECT_EQ(slurp(root / "out"), expected(want.out));
+    EXPECT_EQ(slurp(root / "err"), expected(want.err));
 
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(run)) {
