@@ -34,10 +34,11 @@ void preskocZnacku(std::istream& zdroj)
         zdroj.get();
         ++shoda;
     }
-    if (shoda < znacka.size()) {
-        for (; shoda > 0; --shoda) {
-            zdroj.unget();
-        }
+    if (shoda == znacka.size()) {
+        return;
+    }
+    for (; shoda > 0; --shoda) {
+        zdroj.unget();
     }
 }
 
