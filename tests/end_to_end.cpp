@@ -114,8 +114,8 @@ std::string line(const std::string& who, const std::string& rest)
     return who + ", " + rest + "\n";
 }
 
-const std::string twoRecords = "Alfa;Beta;2;17.5\nGama;Delta;1;20\n";
 const std::string record2 = "Gama;Delta;1;20\n";
+const std::string twoRecords = "Alfa;Beta;2;17.5\n" + record2;
 const std::string line2 = line("Gama Delta", "1. pokus, ziskane body: 20");
 const std::string twoLines = line("Alfa Beta", "2. pokus, ziskane body: 17.5") + line2;
 const std::string shape = " nema tvar jmeno;prijmeni;pokus;body";
