@@ -1,30 +1,41 @@
 #!/bin/sh
 # Usage: cost.sh PROGRAM GNU-TIME
-# The program must start in fewer instructions than `head -n 2` on the same
-# file, and a 200 MB file must cost it exactly what a small one does. A 200 MB
-# file whose first record has lost its ";"s must cost about what the same
-# record costs in a small file, take no more memory than a small file, and
-# still be rejected.
+# Start-up must cost under 0.35 times the instructions of `head -n 2` on the
+# same file, and a 200 MB file never more than a small one. A bad record costs
+# its own line and no more: a 200 MB file whose first record has lost its
+# ";"s costs about what the same record costs in a small file, a 200 MB line
+# without any ";" takes no more memory than a small file, and an endless
+# stream of NUL bytes is rejected at once. Each is still rejected as record 1.
 set -eu
 program=$1
 time=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
+# The bound stops a program that reads on for ever, as it would on /dev/zero.
 instructions() {
-    (cd "$dir" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) |
-        sed -n 's/.*Collected : //p'
+    (cd "$dir" && timeout 60 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 \
+        >/dev/null) | sed -n 's/.*Collected : //p'
 }
 
 # Peak resident memory in KiB; the program's own status does not matter here.
 peak() {
-    (cd "$dir" && "$time" -f %M -o "$dir/peak" "$program" >/dev/null 2>&1) || true
+    (cd "$dir" && timeout 60 "$time" -f %M -o "$dir/peak" "$program" >/dev/null 2>&1) || true
     tail -n 1 "$dir/peak"
 }
 
 fail() {
     echo "$*" >&2
     exit 1
+}
+
+# What a run shows must be the shape fault of record 1 and nothing else.
+rejected() {
+    status=0
+    (cd "$dir" && timeout 60 "$program" >"$dir/out" 2>"$dir/err") || status=$?
+    [ "$status" -eq 1 ] && [ ! -s "$dir/out" ] &&
+        [ "$(cat "$dir/err")" = 'in.csv: zaznam 1 nema tvar jmeno;prijmeni;pokus;body' ] ||
+        fail "$1 is not rejected as record 1: status $status, $(cat "$dir/err")"
 }
 
 printf 'Alfa;Beta;2;17.5\nGama;Delta;1;20\n' >"$dir/in.csv"
@@ -42,20 +53,33 @@ small_malformed=$(instructions "$program")
 } >"$dir/in.csv"
 malformed=$(instructions "$program")
 malformed_peak=$(peak)
-status=0
-(cd "$dir" && "$program" >"$dir/out" 2>"$dir/err") || status=$?
+rejected "a 200 MB file with a malformed record 1"
+
+head -c 200M /dev/zero | tr '\0' 'a' >"$dir/in.csv"
+line_peak=$(peak)
+rejected "a 200 MB line without any ';'"
+
+rm "$dir/in.csv"
+ln -s /dev/zero "$dir/in.csv"
+zeros=$(instructions "$program")
+zeros_peak=$(peak)
+rejected "an endless stream of NUL bytes"
 
 echo "instructions: vysledky $small, head -n 2 $head," \
     "vysledky on 200 MB $large, on a small malformed file $small_malformed," \
-    "on 200 MB malformed $malformed"
-echo "peak memory: vysledky $small_peak KiB, on 200 MB malformed $malformed_peak KiB"
+    "on 200 MB malformed $malformed, on /dev/zero $zeros"
+echo "peak memory: vysledky $small_peak KiB, on 200 MB malformed $malformed_peak KiB," \
+    "on a 200 MB line $line_peak KiB, on /dev/zero $zeros_peak KiB"
 
-[ -n "$small" ] && [ "$small" -lt "$head" ] || fail "start-up costs more than head -n 2"
-[ "$large" -eq "$small" ] || fail "a large file costs more than a small one"
-[ -n "$small_malformed" ] && [ $((malformed * 100)) -le $((small_malformed * 105)) ] ||
+[ -n "$small" ] && [ $((small * 100)) -lt $((head * 35)) ] ||
+    fail "start-up costs 0.35 times the instructions of head -n 2 or more"
+[ -n "$large" ] && [ "$large" -le "$small" ] || fail "a large file costs more than a small one"
+[ -n "$small_malformed" ] && [ -n "$malformed" ] &&
+    [ $((malformed * 100)) -le $((small_malformed * 105)) ] ||
     fail "a large malformed file costs over 5% more than a small one"
-[ "$malformed_peak" -le $((small_peak + 1024)) ] ||
-    fail "a large malformed file takes more than 1 MiB over a small file's memory"
-[ "$status" -eq 1 ] && [ ! -s "$dir/out" ] &&
-    [ "$(cat "$dir/err")" = 'in.csv: zaznam 1 nema tvar jmeno;prijmeni;pokus;body' ] ||
-    fail "a large malformed file is not rejected as record 1: status $status, $(cat "$dir/err")"
+[ -n "$zeros" ] && [ $((zeros * 100)) -le $((small_malformed * 105)) ] ||
+    fail "an endless stream of NUL bytes costs over 5% more than a small malformed file"
+for kib in "$malformed_peak" "$line_peak" "$zeros_peak"; do
+    [ "$kib" -le $((small_peak + 1024)) ] ||
+        fail "a bad large file takes more than 1 MiB over a small file's memory: $kib KiB"
+done

@@ -125,12 +125,46 @@ const std::string name47 = std::string(45, 'a') + "\xc4\x8d";
 const std::string name49 = std::string(47, 'a') + "\xc4\x8d";
 const std::string name50 = std::string(48, 'a') + "\xc4\x8d";
 
+// The faults that name a field, given the field as the message shows it.
+std::string notWhole(const std::string& shown)
+{
+    return ": pokus \"" + shown + "\" neni cele cislo";
+}
+
+std::string attemptOutOfRange(const std::string& shown)
+{
+    return ": pokus \"" + shown + "\" je mimo rozsah -2147483648 az 2147483647";
+}
+
+std::string notNumber(const std::string& shown)
+{
+    return ": body \"" + shown + "\" nejsou cislo";
+}
+
+std::string decimalComma(const std::string& shown)
+{
+    return notNumber(shown) + ": desetinna cast se oddeluje teckou";
+}
+
+std::string pointsOutOfRange(const std::string& shown)
+{
+    return ": body \"" + shown + "\" jsou mimo rozsah";
+}
+
 std::vector<Case> cases()
 {
-    const auto bad1 = [](std::string name, std::string csv) {
-        return Case{.name = std::move(name),
-                    .csv = std::move(csv) + record2,
-                    .result = rejected("zaznam 1" + shape)};
+    // Record 1 is rejected; a well-formed record 2 follows it.
+    const auto record1 = [](std::string name, const std::string& line,
+                            const std::string& fault = shape) {
+        return Case{
+            .name = std::move(name), .csv = line + record2, .result = rejected("zaznam 1" + fault)};
+    };
+    const auto attempt = [&](std::string name, const std::string& text, const std::string& fault) {
+        return record1(std::move(name), "Alfa;Beta;" + text + ";17.5\n", fault);
+    };
+    const auto badPoints = [&](std::string name, const std::string& text,
+                               const std::string& fault) {
+        return record1(std::move(name), "Alfa;Beta;2;" + text + "\n", fault);
     };
     const auto points = [](std::string name, std::string first, std::string second,
                            std::string out1, std::string out2) {
@@ -158,7 +192,7 @@ std::vector<Case> cases()
          .csv = "Alfa;Beta;2;17.5\r\nGama;Delta;1;20\r\n",
          .result = listed(twoLines)},
         {.name = "BlanksBeforeNumbers",
-         .csv = "Alfa;Beta; 2;\t17.5\nGama;Delta;  1;  20\n",
+         .csv = "Alfa;Beta; 2;\t17.5\nGama;Delta;\v\f 1; \r 20\n",
          .result = listed(twoLines)},
         {.name = "ArgumentsIgnored",
          .csv = twoRecords,
@@ -179,6 +213,10 @@ std::vector<Case> cases()
          .csv = "Alfa;Beta;-2147483648;1\nGama;Delta;+2147483647;2\n",
          .result = listed(line("Alfa Beta", "-2147483648. pokus, ziskane body: 1") +
                           line("Gama Delta", "2147483647. pokus, ziskane body: 2"))},
+        {.name = "AttemptLeadingZeros",
+         .csv = "Alfa;Beta;+0002147483647;1\nGama;Delta;-0;2\n",
+         .result = listed(line("Alfa Beta", "2147483647. pokus, ziskane body: 1") +
+                          line("Gama Delta", "0. pokus, ziskane body: 2"))},
         points("PointsSigned", "-0.25", "+3", "-0.25", "3"),
         points("PointsRoundedToSixDigits", "17.1234567", "0.00009999996", "17.1235", "0.0001"),
         points("PointsPlainAtLimits", "999999", "0.0001", "999999", "0.0001"),
@@ -187,13 +225,19 @@ std::vector<Case> cases()
         points("PointsScientificAfterRounding", "999999.5", "-1234567", "1e+06", "-1.23457e+06"),
         points("PointsWithExponent", "1.5e3", "2E-2", "1500", "0.02"),
         points("PointsZero", "0", "0.000", "0", "0"),
+        points("PointsWithoutWholeOrFraction", ".5", "17.", "0.5", "17"),
+        points("PointsSignedFractionAndExponent", "+.5e-3", "-007.50E+2", "0.0005", "-750"),
+        points("PointsSubnormal", "4.9e-324", "2e-308", "4.94066e-324", "2e-308"),
+        points("PointsTooSmallGiveZero", "1e-400", "2.4e-324", "0", "0"),
+        // The second rounds down to the largest double, not past it.
+        points("PointsLargestDouble", "1.7976931348623157e308", "1.7976931348623158e308",
+               "1.79769e+308", "1.79769e+308"),
 
         {.name = "MarkSkipped", .csv = mark + twoRecords, .result = listed(twoLines)},
         firstName("MarkBeforeName47Bytes", mark, name47),
         firstName("MarkBeforeName49Bytes", mark, name49),
-        {.name = "MarkBeforeName50Bytes",
-         .csv = mark + name50 + ";Beta;2;17.5\n" + record2,
-         .result = rejected("zaznam 1: jmeno je delsi nez 49 znaku")},
+        record1("MarkBeforeName50Bytes", mark + name50 + ";Beta;2;17.5\n",
+                ": jmeno je delsi nez 49 znaku"),
         {.name = "MarkOnly", .csv = mark, .result = rejected("zaznam 1 chybi")},
         {.name = "MarkElsewhereKeptAsBytes",
          .csv = "Alfa;Be" + mark + "ta;2;17.5\n" + mark + record2,
@@ -207,71 +251,103 @@ std::vector<Case> cases()
          .result = rejected("soubor nelze otevrit"),
          .input = Input::missing},
         {.name = "DirectoryNamedInCsv",
-         .result = rejected("soubor nelze precist"),
-         .onWindows = rejected("soubor nelze otevrit"),
+         .result = rejected("soubor nelze otevrit"),
          .input = Input::directory},
         {.name = "EmptyFile", .csv = "", .result = rejected("zaznam 1 chybi")},
         {.name = "OneRecord", .csv = "Alfa;Beta;2;17.5\n", .result = rejected("zaznam 2 chybi")},
         {.name = "OneRecordNoLineEnd",
          .csv = "Alfa;Beta;2;17.5",
          .result = rejected("zaznam 2 chybi")},
-        {.name = "Name50Bytes",
-         .csv = name50 + ";Beta;2;17.5\n" + record2,
-         .result = rejected("zaznam 1: jmeno je delsi nez 49 znaku")},
+
+        record1("Name50Bytes", name50 + ";Beta;2;17.5\n", ": jmeno je delsi nez 49 znaku"),
         {.name = "Name50BytesInRecord2",
          .csv = "Alfa;Beta;2;17.5\n" + std::string(60, 'g') + ";Delta;1;20\n",
          .result = rejected("zaznam 2: jmeno je delsi nez 49 znaku")},
-
-        bad1("AttemptNotANumber", "Alfa;Beta;x;17.5\n"),
-        bad1("AttemptMissing", "Alfa;Beta;;17.5\n"),
-        bad1("AttemptFraction", "Alfa;Beta;2.5;17.5\n"),
-        bad1("AttemptAboveRange", "Alfa;Beta;2147483648;17.5\n"),
-        bad1("AttemptBelowRange", "Alfa;Beta;-2147483649;17.5\n"),
-        bad1("BlankAfterAttempt", "Alfa;Beta;2 ;17.5\n"),
-        bad1("DecimalComma", "Alfa;Beta;2;17,5\n"),
-        bad1("PointsMissing", "Alfa;Beta;2;\n"),
-        bad1("PointsInfinite", "Alfa;Beta;2;inf\n"),
-        bad1("PointsNotANumber", "Alfa;Beta;2;nan\n"),
-        bad1("PointsBeyondDouble", "Alfa;Beta;2;1e400\n"),
-        bad1("ExponentWithoutDigits", "Alfa;Beta;2;17e\n"),
-        bad1("BlankAfterPoints", "Alfa;Beta;2;17.5 \n"),
-        bad1("ExtraField", "Alfa;Beta;2;17.5;3\n"),
-        bad1("LoneCarriageReturn", "Alfa;Beta;2;17.5\r"),
-        bad1("NewlineInName", "Alfa\nBeta;Beta;2;17.5\n"),
-        bad1("NewlineInSurname", "Alfa;Beta\nBeta;2;17.5\n"),
-        bad1("NoSeparators", "Alfa Beta 2 17.5\n"),
-        // The surname's read ends with its line, so record 2 is never taken
-        // for the rest of record 1.
-        bad1("SurnameWithoutSeparator", "Alfa;Beta,2,17.5\nGama,Delta;1;20\n"),
-        bad1("RecordOverTwoLines", "Alfa;Beta;\n2;17.5\n"),
-        bad1("NumbersOnNextLine", "Alfa;Beta;2;\n17.5\n"),
-        bad1("NulInName", "Al\0fa;Beta;2;17.5\n"s),
+        // A line without any ";" has no first name to be too long.
+        record1("LineWithoutSeparators", "Jana Marie Novakova-Svobodova,Dvorakova-Cerna,2,17.5\n"),
+        record1("NewlineAs49thByteOfName", std::string(48, 'a') + "\nBeta;2;17.5\n"),
+        record1("NulAs49thByteOfName", std::string(48, 'a') + "\0;Beta;2;17.5\n"s),
+        record1("NulInName", "Al\0fa;Beta;2;17.5\n"s),
         // The line check sees past a NUL, also within the 49 bytes that make
         // a name too long.
         {.name = "NulBeforeNewlineInName",
          .csv = "\0\n;;7;2\n;;3;0\n"s,
          .result = rejected("zaznam 1" + shape)},
-        bad1("NulAndNewlineIn50Bytes", std::string(33, 'a') + "\0\n"s + std::string(15, 'a')),
+        record1("NulAndNewlineIn50Bytes", std::string(33, 'a') + "\0\n"s + std::string(15, 'a')),
         {.name = "NulInNameOfRecord2",
          .csv = "Alfa;Beta;2;17.5\nGa\0ma;Delta;1;20\n"s,
          .result = rejected("zaznam 2" + shape)},
+        record1("NewlineInName", "Alfa\nBeta;Beta;2;17.5\n"),
         {.name = "FileEndsInName", .csv = "Alfa", .result = rejected("zaznam 1" + shape)},
+
+        record1("NewlineInSurname", "Alfa;Beta\nBeta;2;17.5\n"),
+        // The surname's read ends with its line, so record 2 is never taken
+        // for the rest of record 1.
+        record1("SurnameWithoutSeparator", "Alfa;Beta,2,17.5\nGama,Delta;1;20\n"),
+        record1("RecordOverTwoLines", "Alfa;Beta;\n2;17.5\n"),
+        record1("PointsFieldMissing", "Alfa;Beta;2\n"),
+        record1("ExtraField", "Alfa;Beta;2;17.5;3\n"),
+        // A lone "\r" ends no line, so the next record is a fifth field.
+        record1("LoneCarriageReturn", "Alfa;Beta;2;17.5\r"),
         {.name = "BlankLineBetweenRecords",
          .csv = "Alfa;Beta;2;17.5\n\n" + record2,
          .result = rejected("zaznam 2" + shape)},
+
+        attempt("AttemptNotANumber", "x", notWhole("x")),
+        attempt("AttemptMissing", "", notWhole("")),
+        attempt("AttemptFraction", "2.0", notWhole("2.0")),
+        attempt("BlankAfterAttempt", "2 ", notWhole("2 ")),
+        attempt("AttemptSignOnly", "-", notWhole("-")),
+        attempt("AttemptTwoSigns", "+-2", notWhole("+-2")),
+        attempt("AttemptHexadecimal", "0x10", notWhole("0x10")),
+        attempt("AttemptInfinite", "inf", notWhole("inf")),
+        attempt("AttemptNotANumberNan", "nan", notWhole("nan")),
+        attempt("AttemptControlByteShown", "2\t", notWhole("2\\x09")),
+        attempt("AttemptAboveRange", "2147483648", attemptOutOfRange("2147483648")),
+        attempt("AttemptBelowRange", "-2147483649", attemptOutOfRange("-2147483649")),
+        attempt("AttemptShownCutAfter40Bytes", std::string(41, '9'),
+                attemptOutOfRange(std::string(40, '9') + "...")),
+
+        badPoints("DecimalComma", "17,5", decimalComma("17,5")),
+        badPoints("DecimalCommaWithExponent", ",5e3", decimalComma(",5e3")),
+        badPoints("TwoCommasNoHint", "1,234,5", notNumber("1,234,5")),
+        badPoints("CommaInNonNumberNoHint", "17,5x", notNumber("17,5x")),
+        badPoints("PointsMissing", "", notNumber("")),
+        badPoints("PointsOnlyDecimalPoint", ".", notNumber(".")),
+        badPoints("PointsInfinite", "inf", notNumber("inf")),
+        badPoints("PointsInfinityWord", "-Infinity", notNumber("-Infinity")),
+        badPoints("PointsNotANumber", "NaN", notNumber("NaN")),
+        badPoints("PointsHexadecimal", "0xa", notNumber("0xa")),
+        badPoints("PointsHexadecimalFloat", "0x1p3", notNumber("0x1p3")),
+        badPoints("PointsDigitGrouping", "1 000", notNumber("1 000")),
+        badPoints("ExponentWithoutDigits", "17e", notNumber("17e")),
+        badPoints("ExponentSignWithoutDigits", "17e+", notNumber("17e+")),
+        badPoints("BlankAfterPoints", "17.5 ", notNumber("17.5 ")),
+        badPoints("PointsControlBytesShown", "1\x7f\x01\xc4\x8d", notNumber("1\\x7f\\x01\xc4\x8d")),
+        badPoints("PointsShown40BytesWhole", "1" + std::string(38, '0') + "x",
+                  notNumber("1" + std::string(38, '0') + "x")),
+        badPoints("PointsBeyondDouble", "1e400", pointsOutOfRange("1e400")),
+        badPoints("PointsBelowLowestDouble", "-1e400", pointsOutOfRange("-1e400")),
+        badPoints("PointsJustPastLargestDouble", "1.7976931348623159e308",
+                  pointsOutOfRange("1.7976931348623159e308")),
+        // The points run to the line's end, which here is the next line's.
+        record1("NumbersOnNextLine", "Alfa;Beta;2;\n17.5\n", notNumber("")),
+        {.name = "CarriageReturnAtEndOfFile",
+         .csv = "Alfa;Beta;2;17.5\r",
+         .result = rejected("zaznam 1" + notNumber("17.5\\x0d"))},
         {.name = "Record2Malformed",
          .csv = "Alfa;Beta;2;17.5\nGama;Delta;1;20,5\n",
-         .result = rejected("zaznam 2" + shape)},
+         .result = rejected("zaznam 2" + decimalComma("20,5"))},
 
         // Windows reads the file in text mode: Ctrl-Z ends it there, and
         // "\r\r\n" reaches the program as "\r\n".
         {.name = "CtrlZAfterPoints",
          .csv = "Alfa;Beta;2;17.5\x1a\n" + record2,
-         .result = rejected("zaznam 1" + shape),
+         .result = rejected("zaznam 1" + notNumber("17.5\\x1a")),
          .onWindows = rejected("zaznam 2 chybi")},
         {.name = "DoubleCarriageReturn",
          .csv = "Alfa;Beta;2;17.5\r\r\n" + record2,
-         .result = rejected("zaznam 1" + shape),
+         .result = rejected("zaznam 1" + notNumber("17.5\\x0d")),
          .onWindows = listed(twoLines)},
 
         {.name = "StdoutCannotBeWritten",
