@@ -237,7 +237,7 @@ std::string zaznamZ(std::istream& zdroj, Vysledek& vysledek)
 // Fills both records and returns what is wrong with the file, or "" when both
 // are whole. It stops at the first fault: a record read past one would hold
 // pieces of its neighbours, and the file's tail is never read.
-std::string nactiData(std::istream& zdroj, Vysledek* cil)
+std::string nactiData(std::ifstream& zdroj, Vysledek* cil)
 {
     preskocZnacku(zdroj);
     for (int i = 0; i < 2; ++i) {
