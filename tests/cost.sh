@@ -19,7 +19,10 @@ instructions() {
 }
 
 # Peak resident memory in KiB; the program's own status does not matter here.
+# A run that the bound stopped writes no figure, and the last one must not
+# stand in for it.
 peak() {
+    rm -f "$dir/peak"
     (cd "$dir" && timeout 60 "$time" -f %M -o "$dir/peak" "$program" >/dev/null 2>&1) || true
     tail -n 1 "$dir/peak"
 }
