@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -77,23 +79,26 @@ std::string jmenoZ(std::istream& zdroj, char (&jmeno)[sizeof Vysledek::jmeno])
 // What ends a field: its ";", or the end of its line.
 enum class Konec { strednik, novyRadek, konecSouboru };
 
-// A field never reads past its line, so a record that has lost a ";" costs
-// its own line and not the rest of the file.
-Konec pole(std::istream& zdroj, std::string& text)
+// The surname is the one field held whole. Where memory ends, the record is
+// rejected instead of the program: its bytes are let go before the message
+// is built, which needs a little memory of its own.
+std::string prijmeniZ(std::istream& zdroj, std::string& prijmeni)
 {
-    text.clear();
-    for (auto znak = zdroj.get();; znak = zdroj.get()) {
-        if (znak == ';') {
-            return Konec::strednik;
+    prijmeni.clear();
+    try {
+        for (auto znak = zdroj.get(); znak != ';'; znak = zdroj.get()) {
+            // A field never reads past its line, so a record that has lost a
+            // ";" costs its own line and not the rest of the file.
+            if (znak == '\n' || znak == Znaky::eof()) {
+                return tvar;
+            }
+            prijmeni += Znaky::to_char_type(znak);
         }
-        if (znak == '\n') {
-            return Konec::novyRadek;
-        }
-        if (znak == Znaky::eof()) {
-            return Konec::konecSouboru;
-        }
-        text += Znaky::to_char_type(znak);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(prijmeni);
+        return ": prijmeni se nevejde do pameti";
     }
+    return {};
 }
 
 // Blanks before a number are skipped, but never a newline: that would take
@@ -107,99 +112,244 @@ void preskocMezery(std::istream& zdroj)
     }
 }
 
-// The grammar of the numbers is the program's own, so that every standard
-// library accepts the same text; these take one piece of it off the front.
-bool vezmi(std::string_view& text, std::string_view mozne)
-{
-    if (text.empty() || mozne.find(text.front()) == std::string_view::npos) {
-        return false;
-    }
-    text.remove_prefix(1);
-    return true;
-}
+// Where the number grammar stands after the bytes read so far. The grammar
+// is the program's own, so that every standard library accepts the same
+// text: [+-] digits [. [digits]] or [+-] . digits, then [eE [+-] digits].
+enum class Stav {
+    zacatek,
+    znamenko,
+    cele,
+    tecka,
+    zlomek,
+    exponent,
+    znamenkoMocniny,
+    mocnina,
+    chyba
+};
 
-std::size_t vezmiCislice(std::string_view& text)
+Stav krok(Stav stav, char znak)
 {
-    const std::size_t pocet = std::min(text.find_first_not_of("0123456789"), text.size());
-    text.remove_prefix(pocet);
-    return pocet;
-}
-
-bool celeCislo(std::string_view text)
-{
-    vezmi(text, "+-");
-    return vezmiCislice(text) > 0 && text.empty();
-}
-
-bool desetinneCislo(std::string_view text)
-{
-    vezmi(text, "+-");
-    const std::size_t cele = vezmiCislice(text);
-    const std::size_t desetinne = vezmi(text, ".") ? vezmiCislice(text) : 0;
-    if (cele + desetinne == 0) {
-        return false;
-    }
-    if (vezmi(text, "eE")) {
-        vezmi(text, "+-");
-        if (vezmiCislice(text) == 0) {
-            return false;
+    const bool cislice = znak >= '0' && znak <= '9';
+    const bool znamenko = znak == '+' || znak == '-';
+    const bool exponent = znak == 'e' || znak == 'E';
+    switch (stav) {
+    case Stav::zacatek:
+        if (znamenko) {
+            return Stav::znamenko;
         }
+        [[fallthrough]];
+    case Stav::znamenko:
+        return cislice ? Stav::cele : znak == '.' ? Stav::tecka : Stav::chyba;
+    case Stav::cele:
+        return cislice       ? Stav::cele
+               : znak == '.' ? Stav::zlomek
+               : exponent    ? Stav::exponent
+                             : Stav::chyba;
+    case Stav::tecka:
+        return cislice ? Stav::zlomek : Stav::chyba;
+    case Stav::zlomek:
+        return cislice ? Stav::zlomek : exponent ? Stav::exponent : Stav::chyba;
+    case Stav::exponent:
+        if (znamenko) {
+            return Stav::znamenkoMocniny;
+        }
+        [[fallthrough]];
+    case Stav::znamenkoMocniny:
+    case Stav::mocnina:
+        return cislice ? Stav::mocnina : Stav::chyba;
+    case Stav::chyba:
+        break;
     }
-    return text.empty();
+    return Stav::chyba;
+}
+
+// No decimal needs more than 767 significant digits to be rounded to the
+// right double; any non-zero digit past those kept only tips a tie.
+constexpr std::size_t platnych = 800;
+// A power of ten this far out is beyond every double whatever the digits, and
+// the counts stay far from overflowing.
+constexpr std::int64_t mezMocniny = 100'000'000'000'000'000;
+
+// A number field as it streams, in memory that does not grow with it: its
+// grammar, the digits that decide its value, and what its message quotes.
+struct Cislo {
+    Stav stav = Stav::zacatek;
+    Stav sCarkou = Stav::zacatek; // the same bytes with "," read as "."
+    bool zaporne = false;
+    char cislice[platnych]; // significant: leading zeros are dropped
+    std::size_t pocet = 0;
+    bool dalsi = false;   // a non-zero digit past the kept ones
+    std::int64_t rad = 0; // the value is cislice times ten to this
+    bool zapornaMocnina = false;
+    std::int64_t mocnina = 0; // the written exponent, saturated
+    char ukazka[40];          // the first bytes, for the message
+    std::size_t delka = 0;    // bytes in all, counted up to one past ukazka
+};
+
+void pridejCislici(Cislo& cislo, char znak, bool zaTeckou)
+{
+    if (cislo.pocet == 0 && znak == '0') {
+        cislo.rad -= zaTeckou ? 1 : 0;
+    } else if (cislo.pocet < platnych) {
+        cislo.cislice[cislo.pocet++] = znak;
+        cislo.rad -= zaTeckou ? 1 : 0;
+    } else {
+        cislo.rad += zaTeckou ? 0 : 1;
+        cislo.dalsi = cislo.dalsi || znak != '0';
+    }
+}
+
+void pridej(Cislo& cislo, char znak)
+{
+    if (cislo.delka < sizeof cislo.ukazka) {
+        cislo.ukazka[cislo.delka] = znak;
+    }
+    cislo.delka = std::min(cislo.delka + 1, sizeof cislo.ukazka + 1);
+    // What a spreadsheet in a Czech locale writes. Two commas make two full
+    // stops, which no number has, so only a field with one gets the hint.
+    cislo.sCarkou = krok(cislo.sCarkou, znak == ',' ? '.' : znak);
+    const bool cislice = znak >= '0' && znak <= '9';
+    switch (cislo.stav = krok(cislo.stav, znak)) {
+    case Stav::znamenko:
+        cislo.zaporne = znak == '-';
+        break;
+    case Stav::cele:
+        pridejCislici(cislo, znak, false);
+        break;
+    case Stav::zlomek:
+        if (cislice) {
+            pridejCislici(cislo, znak, true);
+        }
+        break;
+    case Stav::znamenkoMocniny:
+        cislo.zapornaMocnina = znak == '-';
+        break;
+    case Stav::mocnina:
+        cislo.mocnina = std::min(cislo.mocnina * 10 + (znak - '0'), mezMocniny);
+        break;
+    default:
+        break;
+    }
+}
+
+// Reads a number field up to its ";" or its line's end, which "\r\n" is too:
+// a file saved on Windows reads here as it does there, where text mode folds
+// it. A field never reads past its line.
+Konec cisloZ(std::istream& zdroj, Cislo& cislo)
+{
+    for (auto znak = zdroj.get();; znak = zdroj.get()) {
+        if (znak == ';') {
+            return Konec::strednik;
+        }
+        if (znak == '\n' || (znak == '\r' && zdroj.peek() == '\n' && zdroj.get() == '\n')) {
+            return Konec::novyRadek;
+        }
+        if (znak == Znaky::eof()) {
+            return Konec::konecSouboru;
+        }
+        pridej(cislo, Znaky::to_char_type(znak));
+    }
 }
 
 // A field as a message quotes it: its first 40 bytes, control bytes as \xhh.
-std::string ukazka(std::string_view text)
+std::string ukazka(const Cislo& cislo)
 {
-    constexpr std::size_t nejvic = 40;
     constexpr std::string_view hex = "0123456789abcdef";
     std::string uvozeny = "\"";
-    for (const char znak : text.substr(0, nejvic)) {
-        const auto bajt = static_cast<unsigned char>(znak);
+    for (std::size_t i = 0; i < std::min(cislo.delka, sizeof cislo.ukazka); ++i) {
+        const auto bajt = static_cast<unsigned char>(cislo.ukazka[i]);
         if (bajt < 0x20 || bajt == 0x7f) {
             uvozeny += "\\x";
             uvozeny += hex[bajt / 16];
             uvozeny += hex[bajt % 16];
         } else {
-            uvozeny += znak;
+            uvozeny += cislo.ukazka[i];
         }
     }
-    return uvozeny + (text.size() > nejvic ? "...\"" : "\"");
+    return uvozeny + (cislo.delka > sizeof cislo.ukazka ? "...\"" : "\"");
 }
 
-std::string pokusZ(std::string_view text, std::int32_t& pokus)
+std::string pokusZ(const Cislo& cislo, std::int32_t& pokus)
 {
-    if (!celeCislo(text)) {
-        return ": pokus " + ukazka(text) + " neni cele cislo";
+    if (cislo.stav != Stav::cele) {
+        return ": pokus " + ukazka(cislo) + " neni cele cislo";
     }
-    // from_chars takes a "-" but not a "+".
-    const std::string_view cislo = text.substr(text.front() == '+' ? 1 : 0);
-    if (std::from_chars(cislo.data(), cislo.data() + cislo.size(), pokus).ec != std::errc{}) {
-        return ": pokus " + ukazka(text) + " je mimo rozsah -2147483648 az 2147483647";
+    const std::string mimo =
+        ": pokus " + ukazka(cislo) + " je mimo rozsah -2147483648 az 2147483647";
+    // The range has ten significant digits.
+    if (cislo.pocet > 10) {
+        return mimo;
+    }
+    char text[11] = {'-', '0'};
+    std::copy_n(cislo.cislice, cislo.pocet, text + 1);
+    const char* zacatek = cislo.zaporne ? text : text + 1;
+    if (std::from_chars(zacatek, text + 1 + std::max<std::size_t>(cislo.pocet, 1), pokus).ec !=
+        std::errc{}) {
+        return mimo;
     }
     return {};
 }
 
-std::string bodyZ(const std::string& text, double& body)
+// The nearest double to digits and a power of ten, ties to even, or false
+// when it lies beyond the largest double. `velke` says the number is at
+// least 1, which tells a number too large from one too small.
+bool naDouble(const char* zacatek, [[maybe_unused]] const char* konec, [[maybe_unused]] bool velke,
+              double& hodnota)
 {
-    if (!desetinneCislo(text)) {
-        std::string chyba = ": body " + ukazka(text) + " nejsou cislo";
-        // What a spreadsheet in a Czech locale writes. Two commas would make
-        // two full stops, which no number has.
-        std::string tecka = text;
-        std::replace(tecka.begin(), tecka.end(), ',', '.');
-        if (desetinneCislo(tecka)) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    // Exact on every library that has it, which strtod is not on MinGW-w64.
+    if (std::from_chars(zacatek, konec, hodnota).ec == std::errc::result_out_of_range) {
+        if (velke) {
+            return false;
+        }
+        hodnota = 0.0;
+    }
+    return true;
+#else
+    // Without from_chars for double, as in libc++ before it had its own:
+    // strtod in the "C" locale, which the program never changes.
+    hodnota = std::strtod(zacatek, nullptr);
+    return !std::isinf(hodnota);
+#endif
+}
+
+bool desetinne(Stav stav)
+{
+    return stav == Stav::cele || stav == Stav::zlomek || stav == Stav::mocnina;
+}
+
+std::string bodyZ(const Cislo& cislo, double& body)
+{
+    if (!desetinne(cislo.stav)) {
+        std::string chyba = ": body " + ukazka(cislo) + " nejsou cislo";
+        if (desetinne(cislo.sCarkou)) {
             chyba += ": desetinna cast se oddeluje teckou";
         }
         return chyba;
     }
-    // Only a decimal number gets here, and the "C" locale is never changed,
-    // so strtod gives the nearest double on every library.
-    const double hodnota = std::strtod(text.c_str(), nullptr);
-    if (std::isinf(hodnota)) {
-        return ": body " + ukazka(text) + " jsou mimo rozsah";
+    if (cislo.pocet == 0) {
+        body = cislo.zaporne ? -0.0 : 0.0;
+        return {};
     }
-    body = hodnota;
+    // The kept digits, a 1 for those dropped, and the power of ten, which
+    // past this bound decides nothing more.
+    constexpr std::int64_t mezTextu = 99'999;
+    char text[platnych + 16];
+    char* konec = std::copy_n(cislo.cislice, cislo.pocet, text);
+    if (cislo.dalsi) {
+        *konec++ = '1';
+    }
+    const std::int64_t pocet = konec - text;
+    const std::int64_t mocnina =
+        cislo.rad - (cislo.dalsi ? 1 : 0) + (cislo.zapornaMocnina ? -cislo.mocnina : cislo.mocnina);
+    *konec++ = 'e';
+    konec = std::to_chars(konec, std::end(text) - 1, std::clamp(mocnina, -mezTextu, mezTextu)).ptr;
+    *konec = '\0';
+    double hodnota = 0.0;
+    if (!naDouble(text, konec, mocnina + pocet > 0, hodnota)) {
+        return ": body " + ukazka(cislo) + " jsou mimo rozsah";
+    }
+    body = cislo.zaporne ? -hodnota : hodnota;
     return {};
 }
 
@@ -210,28 +360,23 @@ std::string zaznamZ(std::istream& zdroj, Vysledek& vysledek)
     if (std::string chyba = jmenoZ(zdroj, vysledek.jmeno); !chyba.empty()) {
         return chyba;
     }
-    if (pole(zdroj, vysledek.prijmeni) != Konec::strednik) {
-        return tvar;
-    }
-    std::string text;
-    preskocMezery(zdroj);
-    if (pole(zdroj, text) != Konec::strednik) {
-        return tvar;
-    }
-    if (std::string chyba = pokusZ(text, vysledek.pokus); !chyba.empty()) {
+    if (std::string chyba = prijmeniZ(zdroj, vysledek.prijmeni); !chyba.empty()) {
         return chyba;
     }
+    Cislo pokus;
     preskocMezery(zdroj);
-    const Konec konec = pole(zdroj, text);
-    if (konec == Konec::strednik) {
+    if (cisloZ(zdroj, pokus) != Konec::strednik) {
         return tvar;
     }
-    // "\r\n" is a line end too: a file saved on Windows reads here as it
-    // does there, where text mode folds it.
-    if (konec == Konec::novyRadek && !text.empty() && text.back() == '\r') {
-        text.pop_back();
+    if (std::string chyba = pokusZ(pokus, vysledek.pokus); !chyba.empty()) {
+        return chyba;
     }
-    return bodyZ(text, vysledek.body);
+    Cislo body;
+    preskocMezery(zdroj);
+    if (cisloZ(zdroj, body) == Konec::strednik) {
+        return tvar;
+    }
+    return bodyZ(body, vysledek.body);
 }
 
 // Fills both records and returns what is wrong with the file, or "" when both

@@ -6,6 +6,8 @@
 # ";"s costs about what the same record costs in a small file, a 200 MB line
 # without any ";" takes no more memory than a small file, and an endless
 # stream of NUL bytes is rejected at once. Each is still rejected as record 1.
+# A number field of 200 MB takes no more memory than a small file, and reads
+# as the same number written short would.
 set -eu
 program=$1
 time=$2
@@ -18,12 +20,13 @@ instructions() {
         >/dev/null) | sed -n 's/.*Collected : //p'
 }
 
-# Peak resident memory in KiB; the program's own status does not matter here.
-# A run that the bound stopped writes no figure, and the last one must not
+# Peak resident memory in KiB; the run's output is kept in out and err. A
+# run that the bound stopped writes no figure, and the last one must not
 # stand in for it.
 peak() {
     rm -f "$dir/peak"
-    (cd "$dir" && timeout 60 "$time" -f %M -o "$dir/peak" "$program" >/dev/null 2>&1) || true
+    (cd "$dir" && timeout 60 "$time" -f %M -o "$dir/peak" "$program" >"$dir/out" 2>"$dir/err") ||
+        true
     tail -n 1 "$dir/peak"
 }
 
@@ -61,6 +64,36 @@ rejected "a 200 MB file with a malformed record 1"
 head -c 200M /dev/zero | tr '\0' 'a' >"$dir/in.csv"
 line_peak=$(peak)
 rejected "a 200 MB line without any ';'"
+
+# in.csv: PREFIX, 200 MB of the digit DIGIT, SUFFIX, then record 2. The run
+# must show exactly OUT on standard output and ERR on standard error, at a
+# small file's peak memory.
+large_field() {
+    {
+        printf '%s' "$2"
+        head -c 200M /dev/zero | tr '\0' "$3"
+        printf '%s\nGama;Delta;1;20\n' "$4"
+    } >"$dir/in.csv"
+    kib=$(peak)
+    [ "$(cat "$dir/out")" = "$5" ] && [ "$(cat "$dir/err")" = "$6" ] ||
+        fail "$1 reads wrong: $(head -c 300 "$dir/out") $(head -c 300 "$dir/err")"
+    [ "$kib" -le $((small_peak + 1024)) ] ||
+        fail "$1 takes more than 1 MiB over a small file's memory: $kib KiB"
+    echo "peak memory on $1: $kib KiB"
+}
+listing() {
+    printf 'Alfa Beta, 2. pokus, ziskane body: %s\nGama Delta, 1. pokus, ziskane body: 20' "$1"
+}
+# What a message quotes of a long field: its first 40 bytes.
+shown() {
+    printf '"%s%s..."' "$1" "$(printf '%*s' $((40 - ${#1})) '' | tr ' ' "$2")"
+}
+large_field "an attempt of 200 MB of digits" 'Alfa;Beta;' 7 ';17.5' '' \
+    "in.csv: zaznam 1: pokus $(shown '' 7) je mimo rozsah -2147483648 az 2147483647"
+large_field "17.5 then 200 MB of zeros" 'Alfa;Beta;2;17.5' 0 '' "$(listing 17.5)" ''
+large_field "0. then 200 MB of zeros, then 5" 'Alfa;Beta;2;0.' 0 5 "$(listing 0)" ''
+large_field "1 then 200 MB of zeros" 'Alfa;Beta;2;1' 0 '' '' \
+    "in.csv: zaznam 1: body $(shown 1 0) jsou mimo rozsah"
 
 rm "$dir/in.csv"
 ln -s /dev/zero "$dir/in.csv"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,10 @@ using namespace std::string_literals;
 constexpr bool windows = true;
 constexpr const char* changeDirectory = "cd /d ";
 constexpr const char* nullDevice = "NUL";
+// A 32-bit process cannot hold this many bytes: its address space ends at
+// 2 GB, and a string that outgrows 1 GB asks for twice that.
+constexpr std::uintmax_t pastMemory = std::uintmax_t{1200} << 20;
+constexpr const char* limitMemory = "";
 
 // cmd.exe: a Windows path cannot hold a double quote.
 std::string quoted(const fs::path& path)
@@ -57,6 +62,9 @@ std::string expected(const std::string& text)
 constexpr bool windows = false;
 constexpr const char* changeDirectory = "cd ";
 constexpr const char* nullDevice = "/dev/null";
+// The shell limits the program's address space to 256 MiB, below this.
+constexpr std::uintmax_t pastMemory = std::uintmax_t{300} << 20;
+constexpr const char* limitMemory = "ulimit -v 262144 && ";
 
 std::string quoted(const fs::path& path)
 {
@@ -79,7 +87,28 @@ std::string expected(const std::string& text)
 }
 #endif
 
-enum class Input { file, missing, directory };
+// libc++'s filebuf reports no failed read: it looks like the end of the file.
+#ifdef _LIBCPP_VERSION
+constexpr bool libcxx = true;
+#else
+constexpr bool libcxx = false;
+#endif
+
+// AddressSanitizer reserves far more address space than any limit leaves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
+// readError: in.csv is a file whose every read fails.
+enum class Input { file, missing, directory, readError };
 
 // What one run shows, with "\n" for a line end.
 struct Result {
@@ -96,6 +125,10 @@ struct Case {
     Input input = Input::file;
     std::string args;
     bool fullStdout = false;
+    // After csv, more NUL bytes than the program could hold, then tail; the
+    // run is limited where the platform does not limit it.
+    bool overMemory = false;
+    std::string tail;
 };
 
 Result listed(std::string out)
@@ -150,6 +183,54 @@ std::string pointsOutOfRange(const std::string& shown)
 {
     return ": body \"" + shown + "\" jsou mimo rozsah";
 }
+
+// Decimal digits times a factor, as on paper.
+std::string times(std::string digits, std::uint64_t factor)
+{
+    std::uint64_t carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        carry += static_cast<std::uint64_t>(*digit - '0') * factor;
+        *digit = static_cast<char>('0' + carry % 10);
+        carry /= 10;
+    }
+    for (; carry > 0; carry /= 10) {
+        digits.insert(digits.begin(), static_cast<char>('0' + carry % 10));
+    }
+    return digits;
+}
+
+std::string power(std::uint64_t base, int exponent)
+{
+    std::string digits = "1";
+    for (int i = 0; i < exponent; ++i) {
+        digits = times(digits, base);
+    }
+    return digits;
+}
+
+// k times 2^-1075, half the least subnormal, written out exactly as
+// k * 5^1075 / 10^1075: 1,075 digits after the point. An odd k is halfway
+// between two neighbouring doubles.
+std::string halves(std::uint64_t k)
+{
+    const std::string digits = times(power(5, 1075), k);
+    return "0." + std::string(1075 - digits.size(), '0') + digits;
+}
+
+// Halfway from the largest double, (2^53 - 1) * 2^971, to 2^1024: the
+// integer 2^970 * (2^54 - 1), and 2^54 - 1 = (2^27 - 1) * (2^27 + 1).
+const std::string overflowHalfway = times(times(power(2, 970), (1u << 27) - 1), (1u << 27) + 1);
+
+// One less: its last digit is 2, so no borrow.
+std::string belowOverflowHalfway()
+{
+    std::string digits = overflowHalfway;
+    --digits.back();
+    return digits;
+}
+
+// A digit far past those that can decide a double, nudging a tie up.
+const std::string nudge = std::string(300, '0') + "1";
 
 std::vector<Case> cases()
 {
@@ -206,6 +287,9 @@ std::vector<Case> cases()
          .csv = " Alfa ;Be ta;2;17.5\n" + name49 + ";\xc5\xbd" + "ak;1;20\n",
          .result = listed(line(" Alfa  Be ta", "2. pokus, ziskane body: 17.5") +
                           line(name49 + " \xc5\xbd" + "ak", "1. pokus, ziskane body: 20"))},
+        {.name = "BlanksBeforeSurnameKept",
+         .csv = "Alfa; \tBeta;2;17.5\n" + record2,
+         .result = listed(line("Alfa  \tBeta", "2. pokus, ziskane body: 17.5") + line2)},
         {.name = "NulInSurnameKept",
          .csv = "Alfa;Be\0ta;2;17.5\n"s + record2,
          .result = listed(line("Alfa Be\0ta"s, "2. pokus, ziskane body: 17.5") + line2)},
@@ -217,6 +301,11 @@ std::vector<Case> cases()
          .csv = "Alfa;Beta;+0002147483647;1\nGama;Delta;-0;2\n",
          .result = listed(line("Alfa Beta", "2147483647. pokus, ziskane body: 1") +
                           line("Gama Delta", "0. pokus, ziskane body: 2"))},
+        {.name = "AttemptThousandsOfLeadingZeros",
+         .csv = "Alfa;Beta;" + std::string(3000, '0') + "2147483647;1\nGama;Delta;-" +
+                std::string(3000, '0') + "2147483648;2\n",
+         .result = listed(line("Alfa Beta", "2147483647. pokus, ziskane body: 1") +
+                          line("Gama Delta", "-2147483648. pokus, ziskane body: 2"))},
         points("PointsSigned", "-0.25", "+3", "-0.25", "3"),
         points("PointsRoundedToSixDigits", "17.1234567", "0.00009999996", "17.1235", "0.0001"),
         points("PointsPlainAtLimits", "999999", "0.0001", "999999", "0.0001"),
@@ -232,6 +321,25 @@ std::vector<Case> cases()
         // The second rounds down to the largest double, not past it.
         points("PointsLargestDouble", "1.7976931348623157e308", "1.7976931348623158e308",
                "1.79769e+308", "1.79769e+308"),
+        // Long numbers keep their nearest double, ties to even: 1.5 and 2.5
+        // least subnormals go to 2, half of one to 0, until a digit hundreds
+        // of places on tips them up; zeros there tip nothing.
+        points("PointsHalfwaysTieToEven", halves(3), halves(5), "9.88131e-324", "9.88131e-324"),
+        points("PointsHalfOfLeastTiesToZero", halves(1), "-" + halves(1), "0", "-0"),
+        points("PointsHalfwaysNudgedUp", halves(1) + nudge, halves(5) + nudge, "4.94066e-324",
+               "1.4822e-323"),
+        points("PointsTiesKeptPastZeros", halves(5) + std::string(1000, '0'),
+               halves(1) + std::string(1000, '0'), "9.88131e-324", "0"),
+        points("PointsJustBelowOverflow", belowOverflowHalfway() + "." + std::string(50, '9'),
+               "-" + belowOverflowHalfway() + "." + std::string(1000, '9'), "1.79769e+308",
+               "-1.79769e+308"),
+        points("PointsThousandsOfLeadingZeros", std::string(3000, '0') + "17.5",
+               "-0." + std::string(3000, '0') + "175e3003", "17.5", "-175"),
+        points("PointsLongExponents", "17.5e-" + std::string(3000, '0'),
+               "175" + std::string(3000, '0') + "e-" + std::string(1000, '0') + "3002", "17.5",
+               "1.75"),
+        points("PointsLongExponentsBelowDouble", "1e-" + std::string(3000, '9'),
+               "-" + std::string(3000, '9') + "e-99999999999999999999999", "0", "-0"),
 
         {.name = "MarkSkipped", .csv = mark + twoRecords, .result = listed(twoLines)},
         firstName("MarkBeforeName47Bytes", mark, name47),
@@ -258,6 +366,21 @@ std::vector<Case> cases()
         {.name = "OneRecordNoLineEnd",
          .csv = "Alfa;Beta;2;17.5",
          .result = rejected("zaznam 2 chybi")},
+        {.name = "ReadError",
+         .result = libcxx ? rejected("zaznam 1 chybi") : rejected("soubor nelze precist"),
+         .input = Input::readError},
+        // Number fields take no more memory however long they are; only the
+        // surname is held whole, and where memory ends, that is the fault.
+        {.name = "PointsPastMemory",
+         .csv = "Alfa;Beta;2;" + std::string(40, '1'),
+         .result = rejected("zaznam 1" + notNumber(std::string(40, '1') + "...")),
+         .overMemory = true,
+         .tail = "\n" + record2},
+        {.name = "SurnamePastMemory",
+         .csv = "Alfa;",
+         .result = rejected("zaznam 1: prijmeni se nevejde do pameti"),
+         .overMemory = true,
+         .tail = "\n" + record2},
 
         record1("Name50Bytes", name50 + ";Beta;2;17.5\n", ": jmeno je delsi nez 49 znaku"),
         {.name = "Name50BytesInRecord2",
@@ -267,6 +390,7 @@ std::vector<Case> cases()
         record1("LineWithoutSeparators", "Jana Marie Novakova-Svobodova,Dvorakova-Cerna,2,17.5\n"),
         record1("NewlineAs49thByteOfName", std::string(48, 'a') + "\nBeta;2;17.5\n"),
         record1("NulAs49thByteOfName", std::string(48, 'a') + "\0;Beta;2;17.5\n"s),
+        record1("NulAfter49BytesOfName", std::string(49, 'a') + "\0;Beta;2;17.5\n"s),
         record1("NulInName", "Al\0fa;Beta;2;17.5\n"s),
         // The line check sees past a NUL, also within the 49 bytes that make
         // a name too long.
@@ -286,6 +410,9 @@ std::vector<Case> cases()
         record1("SurnameWithoutSeparator", "Alfa;Beta,2,17.5\nGama,Delta;1;20\n"),
         record1("RecordOverTwoLines", "Alfa;Beta;\n2;17.5\n"),
         record1("PointsFieldMissing", "Alfa;Beta;2\n"),
+        {.name = "FileEndsAfterAttempt",
+         .csv = "Alfa;Beta;2",
+         .result = rejected("zaznam 1" + shape)},
         record1("ExtraField", "Alfa;Beta;2;17.5;3\n"),
         // A lone "\r" ends no line, so the next record is a fifth field.
         record1("LoneCarriageReturn", "Alfa;Beta;2;17.5\r"),
@@ -303,8 +430,10 @@ std::vector<Case> cases()
         attempt("AttemptInfinite", "inf", notWhole("inf")),
         attempt("AttemptNotANumberNan", "nan", notWhole("nan")),
         attempt("AttemptControlByteShown", "2\t", notWhole("2\\x09")),
+        attempt("AttemptUnitSeparatorShown", "2\x1f", notWhole("2\\x1f")),
         attempt("AttemptAboveRange", "2147483648", attemptOutOfRange("2147483648")),
         attempt("AttemptBelowRange", "-2147483649", attemptOutOfRange("-2147483649")),
+        attempt("AttemptPlusKeptInMessage", "+2147483648", attemptOutOfRange("+2147483648")),
         attempt("AttemptShownCutAfter40Bytes", std::string(41, '9'),
                 attemptOutOfRange(std::string(40, '9') + "...")),
 
@@ -313,6 +442,10 @@ std::vector<Case> cases()
         badPoints("TwoCommasNoHint", "1,234,5", notNumber("1,234,5")),
         badPoints("CommaInNonNumberNoHint", "17,5x", notNumber("17,5x")),
         badPoints("PointsMissing", "", notNumber("")),
+        // An attempt of 16 bytes and more no longer fits in a string's own
+        // bytes; the points read after it must not trip on its memory.
+        record1("PointsMissingAfterLongAttempt", "Alfa;Beta;0000000000000002;\n", notNumber("")),
+        badPoints("PointsTwoSigns", "+-5", notNumber("+-5")),
         badPoints("PointsOnlyDecimalPoint", ".", notNumber(".")),
         badPoints("PointsInfinite", "inf", notNumber("inf")),
         badPoints("PointsInfinityWord", "-Infinity", notNumber("-Infinity")),
@@ -330,6 +463,11 @@ std::vector<Case> cases()
         badPoints("PointsBelowLowestDouble", "-1e400", pointsOutOfRange("-1e400")),
         badPoints("PointsJustPastLargestDouble", "1.7976931348623159e308",
                   pointsOutOfRange("1.7976931348623159e308")),
+        // The tie goes to even, and the largest double is odd.
+        badPoints("PointsOverflowHalfway", overflowHalfway,
+                  pointsOutOfRange(overflowHalfway.substr(0, 40) + "...")),
+        badPoints("PointsLongExponentBeyondDouble", "1e" + std::string(3000, '9'),
+                  pointsOutOfRange("1e" + std::string(38, '9') + "...")),
         // The points run to the line's end, which here is the next line's.
         record1("NumbersOnNextLine", "Alfa;Beta;2;\n17.5\n", notNumber("")),
         {.name = "CarriageReturnAtEndOfFile",
@@ -402,17 +540,32 @@ TEST_P(EndToEnd, Run)
     if (windows && c.fullStdout) {
         GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";
     }
+    if (windows && c.input == Input::readError) {
+        GTEST_SKIP() << "Windows has no file whose reads fail, as /proc/self/mem's do";
+    }
+    if (sanitized && c.overMemory) {
+        GTEST_SKIP() << "the program cannot run with its address space limited";
+    }
     const fs::path run = root / "run";
     if (c.input == Input::file) {
-        std::ofstream(run / "in.csv", std::ios::binary) << c.csv;
+        std::ofstream file(run / "in.csv", std::ios::binary);
+        file << c.csv;
+        if (c.overMemory) {
+            // Seeking past the end leaves a hole, which reads as NUL bytes
+            // and takes no disk.
+            file.seekp(static_cast<std::streamoff>(pastMemory), std::ios::cur);
+            file << c.tail;
+        }
     } else if (c.input == Input::directory) {
         fs::create_directory(run / "in.csv");
+    } else if (c.input == Input::readError) {
+        fs::create_symlink("/proc/self/mem", run / "in.csv");
     }
 
     const std::string stdoutPath = c.fullStdout ? "/dev/full" : quoted(root / "out");
-    const std::string shell = changeDirectory + quoted(run) + " && " + quoted(program()) + " " +
-                              c.args + " <" + nullDevice + " >" + stdoutPath + " 2>" +
-                              quoted(root / "err");
+    const std::string shell = std::string(c.overMemory ? limitMemory : "") + changeDirectory +
+                              quoted(run) + " && " + quoted(program()) + " " + c.args + " <" +
+                              nullDevice + " >" + stdoutPath + " 2>" + quoted(root / "err");
     const int status = exitStatus(std::system(shell.c_str()));
 
     const Result& want = windows && c.onWindows ? *c.onWindows : c.result;
@@ -426,7 +579,9 @@ TEST_P(EndToEnd, Run)
     }
     EXPECT_EQ(left, c.input == Input::missing ? std::set<std::string>{}
                                               : std::set<std::string>{"in.csv"});
-    if (c.input == Input::file) {
+    if (c.overMemory) {
+        EXPECT_EQ(fs::file_size(run / "in.csv"), c.csv.size() + pastMemory + c.tail.size());
+    } else if (c.input == Input::file) {
         EXPECT_EQ(slurp(run / "in.csv"), c.csv);
     }
 }
