@@ -274,20 +274,17 @@ std::string pokusZ(const Cislo& cislo, std::int32_t& pokus)
     if (cislo.stav != Stav::cele) {
         return ": pokus " + ukazka(cislo) + " neni cele cislo";
     }
-    const std::string mimo =
-        ": pokus " + ukazka(cislo) + " je mimo rozsah -2147483648 az 2147483647";
     // The range has ten significant digits.
-    if (cislo.pocet > 10) {
-        return mimo;
+    if (cislo.pocet <= 10) {
+        char text[11] = {'-', '0'};
+        std::copy_n(cislo.cislice, cislo.pocet, text + 1);
+        const char* zacatek = cislo.zaporne ? text : text + 1;
+        const char* konec = text + 1 + std::max<std::size_t>(cislo.pocet, 1);
+        if (std::from_chars(zacatek, konec, pokus).ec == std::errc{}) {
+            return {};
+        }
     }
-    char text[11] = {'-', '0'};
-    std::copy_n(cislo.cislice, cislo.pocet, text + 1);
-    const char* zacatek = cislo.zaporne ? text : text + 1;
-    if (std::from_chars(zacatek, text + 1 + std::max<std::size_t>(cislo.pocet, 1), pokus).ec !=
-        std::errc{}) {
-        return mimo;
-    }
-    return {};
+    return ": pokus " + ukazka(cislo) + " je mimo rozsah -2147483648 az 2147483647";
 }
 
 // The nearest double to digits and a power of ten, ties to even, or false
