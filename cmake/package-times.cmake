@@ -7,12 +7,9 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     execute_process(
       COMMAND "${CPACK_VYSLEDKY_GIT}" log -1 --format=%ct
       WORKING_DIRECTORY "${CPACK_VYSLEDKY_SOURCE_DIR}"
-      OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-      RESULT_VARIABLE git_status ERROR_QUIET)
-    if(NOT git_status EQUAL 0)
-      set(commit_time "")
-    endif()
+      OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()
+  # A failed git writes no time, and the check below tells.
   if(commit_time MATCHES "^[0-9]+$")
     set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
   else()
