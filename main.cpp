@@ -76,9 +76,6 @@ std::string jmenoZ(std::istream& zdroj, char (&jmeno)[sizeof Vysledek::jmeno])
     return {};
 }
 
-// What ends a field: its ";", or the end of its line.
-enum class Konec { strednik, novyRadek, konecSouboru };
-
 // The surname is the one field held whole. Where memory ends, the record is
 // rejected instead of the program: its bytes are let go before the message
 // is built, which needs a little memory of its own.
@@ -163,10 +160,15 @@ Stav krok(Stav stav, char znak)
     return Stav::chyba;
 }
 
-// No decimal needs more than 767 significant digits to be rounded to the
-// right double; any non-zero digit past those kept only tips a tie.
+// Every double, and every point halfway between two, is m * 2^e with m below
+// 2^54 and e at least -1075: in decimal at most 768 significant digits, as
+// many as (2^54 - 1) * 5^1075 has. So a number's first 800 digits put it on
+// the right side of each such point unless it agrees with it in all of them,
+// and then any non-zero digit past them, whichever, decides: the reader keeps
+// that as one more 1.
 constexpr std::size_t platnych = 800;
-// A power of ten this far out is beyond every double whatever the digits, and
+// A power of ten this far out is beyond every double whatever the digits,
+// even once it has paid back a run of zeros as long as any file holds, and
 // the counts stay far from overflowing.
 constexpr std::int64_t mezMocniny = 100'000'000'000'000'000;
 
@@ -182,8 +184,8 @@ struct Cislo {
     std::int64_t rad = 0; // the value is cislice times ten to this
     bool zapornaMocnina = false;
     std::int64_t mocnina = 0; // the written exponent, saturated
-    char ukazka[40];          // the first bytes, for the message
-    std::size_t delka = 0;    // bytes in all, counted up to one past ukazka
+    char uvod[40];            // the first bytes, for the message
+    std::size_t delka = 0;    // bytes in all, counted up to one past uvod
 };
 
 void pridejCislici(Cislo& cislo, char znak, bool zaTeckou)
@@ -201,10 +203,10 @@ void pridejCislici(Cislo& cislo, char znak, bool zaTeckou)
 
 void pridej(Cislo& cislo, char znak)
 {
-    if (cislo.delka < sizeof cislo.ukazka) {
-        cislo.ukazka[cislo.delka] = znak;
+    if (cislo.delka < sizeof cislo.uvod) {
+        cislo.uvod[cislo.delka] = znak;
     }
-    cislo.delka = std::min(cislo.delka + 1, sizeof cislo.ukazka + 1);
+    cislo.delka = std::min(cislo.delka + 1, sizeof cislo.uvod + 1);
     // What a spreadsheet in a Czech locale writes. Two commas make two full
     // stops, which no number has, so only a field with one gets the hint.
     cislo.sCarkou = krok(cislo.sCarkou, znak == ',' ? '.' : znak);
@@ -234,18 +236,16 @@ void pridej(Cislo& cislo, char znak)
 
 // Reads a number field up to its ";" or its line's end, which "\r\n" is too:
 // a file saved on Windows reads here as it does there, where text mode folds
-// it. A field never reads past its line.
-Konec cisloZ(std::istream& zdroj, Cislo& cislo)
+// it. A field never reads past its line. True when the field ended at a ";".
+bool cisloZ(std::istream& zdroj, Cislo& cislo)
 {
     for (auto znak = zdroj.get();; znak = zdroj.get()) {
         if (znak == ';') {
-            return Konec::strednik;
+            return true;
         }
-        if (znak == '\n' || (znak == '\r' && zdroj.peek() == '\n' && zdroj.get() == '\n')) {
-            return Konec::novyRadek;
-        }
-        if (znak == Znaky::eof()) {
-            return Konec::konecSouboru;
+        if (znak == '\n' || znak == Znaky::eof() ||
+            (znak == '\r' && zdroj.peek() == '\n' && zdroj.get() == '\n')) {
+            return false;
         }
         pridej(cislo, Znaky::to_char_type(znak));
     }
@@ -256,17 +256,17 @@ std::string ukazka(const Cislo& cislo)
 {
     constexpr std::string_view hex = "0123456789abcdef";
     std::string uvozeny = "\"";
-    for (std::size_t i = 0; i < std::min(cislo.delka, sizeof cislo.ukazka); ++i) {
-        const auto bajt = static_cast<unsigned char>(cislo.ukazka[i]);
+    for (std::size_t i = 0; i < std::min(cislo.delka, sizeof cislo.uvod); ++i) {
+        const auto bajt = static_cast<unsigned char>(cislo.uvod[i]);
         if (bajt < 0x20 || bajt == 0x7f) {
             uvozeny += "\\x";
             uvozeny += hex[bajt / 16];
             uvozeny += hex[bajt % 16];
         } else {
-            uvozeny += cislo.ukazka[i];
+            uvozeny += cislo.uvod[i];
         }
     }
-    return uvozeny + (cislo.delka > sizeof cislo.ukazka ? "...\"" : "\"");
+    return uvozeny + (cislo.delka > sizeof cislo.uvod ? "...\"" : "\"");
 }
 
 std::string pokusZ(const Cislo& cislo, std::int32_t& pokus)
@@ -362,7 +362,7 @@ std::string zaznamZ(std::istream& zdroj, Vysledek& vysledek)
     }
     Cislo pokus;
     preskocMezery(zdroj);
-    if (cisloZ(zdroj, pokus) != Konec::strednik) {
+    if (!cisloZ(zdroj, pokus)) {
         return tvar;
     }
     if (std::string chyba = pokusZ(pokus, vysledek.pokus); !chyba.empty()) {
@@ -370,7 +370,7 @@ std::string zaznamZ(std::istream& zdroj, Vysledek& vysledek)
     }
     Cislo body;
     preskocMezery(zdroj);
-    if (cisloZ(zdroj, body) == Konec::strednik) {
+    if (cisloZ(zdroj, body)) {
         return tvar;
     }
     return bodyZ(body, vysledek.body);
