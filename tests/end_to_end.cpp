@@ -229,6 +229,10 @@ std::string belowOverflowHalfway()
     return digits;
 }
 
+// (2j + 1) * 2^-1075 for the odd j = 6072077719331983, as an integer times
+// 10^-1075: halfway between j and j + 1 least subnormals, in 768 digits.
+const std::string halfway768 = times(power(5, 1075), 2 * 6072077719331983u + 1);
+
 // A digit far past those that can decide a double, nudging a tie up.
 const std::string nudge = std::string(300, '0') + "1";
 
@@ -314,6 +318,7 @@ std::vector<Case> cases()
         points("PointsScientificAfterRounding", "999999.5", "-1234567", "1e+06", "-1.23457e+06"),
         points("PointsWithExponent", "1.5e3", "2E-2", "1500", "0.02"),
         points("PointsZero", "0", "0.000", "0", "0"),
+        points("PointsNegativeZero", "-0", "-0.000", "-0", "-0"),
         points("PointsWithoutWholeOrFraction", ".5", "17.", "0.5", "17"),
         points("PointsSignedFractionAndExponent", "+.5e-3", "-007.50E+2", "0.0005", "-750"),
         points("PointsSubnormal", "4.9e-324", "2e-308", "4.94066e-324", "2e-308"),
@@ -328,6 +333,14 @@ std::vector<Case> cases()
         points("PointsHalfOfLeastTiesToZero", halves(1), "-" + halves(1), "0", "-0"),
         points("PointsHalfwaysNudgedUp", halves(1) + nudge, halves(5) + nudge, "4.94066e-324",
                "1.4822e-323"),
+        // Past the digits kept, any non-zero digit tips a tie, not only a 1
+        // and not only as the last.
+        points("PointsTieTippedByAnyDigit", halves(1) + std::string(50, '0') + "2",
+               halves(1) + std::string(50, '0') + "10", "4.94066e-324", "4.94066e-324"),
+        // The longest a halfway point gets: 768 significant digits, halfway
+        // from an odd multiple of the least subnormal to an even one.
+        points("PointsHalfwayOf768Digits", halfway768 + "e-1075", "-" + halfway768 + "e-1075",
+               "3.00001e-308", "-3.00001e-308"),
         points("PointsTiesKeptPastZeros", halves(5) + std::string(1000, '0'),
                halves(1) + std::string(1000, '0'), "9.88131e-324", "0"),
         points("PointsJustBelowOverflow", belowOverflowHalfway() + "." + std::string(50, '9'),
@@ -338,6 +351,10 @@ std::vector<Case> cases()
         points("PointsLongExponents", "17.5e-" + std::string(3000, '0'),
                "175" + std::string(3000, '0') + "e-" + std::string(1000, '0') + "3002", "17.5",
                "1.75"),
+        // An exponent pays back as many zeros as a line can hold.
+        points("PointsExponentPaysBackMillionZeros",
+               "0." + std::string(1'000'000, '0') + "1e1000001",
+               "1" + std::string(1'000'000, '0') + "e-1000000", "1", "1"),
         points("PointsLongExponentsBelowDouble", "1e-" + std::string(3000, '9'),
                "-" + std::string(3000, '9') + "e-99999999999999999999999", "0", "-0"),
 
@@ -433,6 +450,9 @@ std::vector<Case> cases()
         attempt("AttemptUnitSeparatorShown", "2\x1f", notWhole("2\\x1f")),
         attempt("AttemptAboveRange", "2147483648", attemptOutOfRange("2147483648")),
         attempt("AttemptBelowRange", "-2147483649", attemptOutOfRange("-2147483649")),
+        // Ten digits can still be out of range; eleven never fit it.
+        attempt("AttemptTenDigitsAboveRange", "9999999999", attemptOutOfRange("9999999999")),
+        attempt("AttemptElevenDigits", "12345678901", attemptOutOfRange("12345678901")),
         attempt("AttemptPlusKeptInMessage", "+2147483648", attemptOutOfRange("+2147483648")),
         attempt("AttemptShownCutAfter40Bytes", std::string(41, '9'),
                 attemptOutOfRange(std::string(40, '9') + "...")),
@@ -441,6 +461,9 @@ std::vector<Case> cases()
         badPoints("DecimalCommaWithExponent", ",5e3", decimalComma(",5e3")),
         badPoints("TwoCommasNoHint", "1,234,5", notNumber("1,234,5")),
         badPoints("CommaInNonNumberNoHint", "17,5x", notNumber("17,5x")),
+        // With "." in their place these are still no numbers.
+        badPoints("CommaBeforeBareExponentNoHint", "17,5e", notNumber("17,5e")),
+        badPoints("CommaAloneNoHint", ",", notNumber(",")),
         badPoints("PointsMissing", "", notNumber("")),
         // An attempt of 16 bytes and more no longer fits in a string's own
         // bytes; the points read after it must not trip on its memory.
@@ -455,6 +478,8 @@ std::vector<Case> cases()
         badPoints("PointsDigitGrouping", "1 000", notNumber("1 000")),
         badPoints("ExponentWithoutDigits", "17e", notNumber("17e")),
         badPoints("ExponentSignWithoutDigits", "17e+", notNumber("17e+")),
+        badPoints("ExponentTwice", "1e5e5", notNumber("1e5e5")),
+        badPoints("ExponentAfterLonePoint", ".e5", notNumber(".e5")),
         badPoints("BlankAfterPoints", "17.5 ", notNumber("17.5 ")),
         badPoints("PointsControlBytesShown", "1\x7f\x01\xc4\x8d", notNumber("1\\x7f\\x01\xc4\x8d")),
         badPoints("PointsShown40BytesWhole", "1" + std::string(38, '0') + "x",
