@@ -2,21 +2,41 @@
 # commit, not from the checkout, so that one commit gives one ZIP. A time
 # the user has set in SOURCE_DATE_EPOCH wins.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
-  set(commit_time "")
-  if(CPACK_VYSLEDKY_GIT)
+  # The commit must be this project's own: a source tree unpacked inside
+  # another checkout would otherwise carry that one's time.
+  set(why "")
+  if(NOT CPACK_VYSLEDKY_GIT)
+    set(why "git was not found.")
+  else()
     execute_process(
-      COMMAND "${CPACK_VYSLEDKY_GIT}" log -1 --format=%ct
+      COMMAND "${CPACK_VYSLEDKY_GIT}" rev-parse --show-toplevel
       WORKING_DIRECTORY "${CPACK_VYSLEDKY_SOURCE_DIR}"
-      OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      RESULT_VARIABLE failed OUTPUT_VARIABLE top ERROR_VARIABLE said
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+    if(NOT failed)
+      file(REAL_PATH "${top}" top)
+      file(REAL_PATH "${CPACK_VYSLEDKY_SOURCE_DIR}" source)
+      if(NOT top STREQUAL source)
+        set(why "It lies inside the git checkout ${top}.")
+      else()
+        execute_process(
+          COMMAND "${CPACK_VYSLEDKY_GIT}" log -1 --format=%ct
+          WORKING_DIRECTORY "${CPACK_VYSLEDKY_SOURCE_DIR}"
+          RESULT_VARIABLE failed OUTPUT_VARIABLE commit_time ERROR_VARIABLE said
+          OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+      endif()
+    endif()
+    if(failed)
+      set(why "git says:\n${said}")
+    endif()
   endif()
-  # A failed git writes no time, and the check below tells.
-  if(commit_time MATCHES "^[0-9]+$")
+  if(why STREQUAL "")
     set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
   else()
     message(WARNING
-      "${CPACK_VYSLEDKY_SOURCE_DIR} is not a git checkout, or git is missing: the "
-      "archive holds the files' own times and differs from any other. Set "
-      "SOURCE_DATE_EPOCH to the time it should hold.")
+      "${CPACK_VYSLEDKY_SOURCE_DIR} is not the top of a git checkout that git can "
+      "read, so the archive holds the files' own times and differs from any other; "
+      "set SOURCE_DATE_EPOCH to the time it should hold. ${why}")
   endif()
 endif()
 # A ZIP writes its times as local times; in UTC they are the same everywhere.
