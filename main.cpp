@@ -234,11 +234,13 @@ void pridej(Cislo& cislo, char znak)
     }
 }
 
-// Reads a number field up to its ";" or its line's end, which "\r\n" is too:
-// a file saved on Windows reads here as it does there, where text mode folds
-// it. A field never reads past its line. True when the field ended at a ";".
+// Reads a number field, after the blanks before it, up to its ";" or its
+// line's end, which "\r\n" is too: a file saved on Windows reads here as it
+// does there, where text mode folds it. A field never reads past its line.
+// True when the field ended at a ";".
 bool cisloZ(std::istream& zdroj, Cislo& cislo)
 {
+    preskocMezery(zdroj);
     for (auto znak = zdroj.get();; znak = zdroj.get()) {
         if (znak == ';') {
             return true;
@@ -361,7 +363,6 @@ std::string zaznamZ(std::istream& zdroj, Vysledek& vysledek)
         return chyba;
     }
     Cislo pokus;
-    preskocMezery(zdroj);
     if (!cisloZ(zdroj, pokus)) {
         return tvar;
     }
@@ -369,7 +370,6 @@ std::string zaznamZ(std::istream& zdroj, Vysledek& vysledek)
         return chyba;
     }
     Cislo body;
-    preskocMezery(zdroj);
     if (cisloZ(zdroj, body)) {
         return tvar;
     }
