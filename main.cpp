@@ -317,6 +317,12 @@ bool desetinne(Stav stav)
     return stav == Stav::cele || stav == Stav::zlomek || stav == Stav::mocnina;
 }
 
+// How many decimal digits a number that is not negative has.
+constexpr std::size_t cifer(std::int64_t cislo)
+{
+    return cislo < 10 ? 1 : 1 + cifer(cislo / 10);
+}
+
 std::string bodyZ(const Cislo& cislo, double& body)
 {
     if (!desetinne(cislo.stav)) {
@@ -331,9 +337,10 @@ std::string bodyZ(const Cislo& cislo, double& body)
         return {};
     }
     // The kept digits, a 1 for those dropped, and the power of ten, which
-    // past this bound decides nothing more.
+    // past this bound decides nothing more. The text is sized from the bound,
+    // with room for "e", the sign and a NUL: the exponent always fits.
     constexpr std::int64_t mezTextu = 99'999;
-    char text[platnych + 16];
+    char text[platnych + 1 + 2 + cifer(mezTextu) + 1];
     char* konec = std::copy_n(cislo.cislice, cislo.pocet, text);
     if (cislo.dalsi) {
         *konec++ = '1';
