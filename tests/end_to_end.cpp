@@ -27,7 +27,22 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
+// AddressSanitizer reserves far more address space than any limit leaves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
+
 // What the platform's shell and runtime do differently, and nothing else.
+// Every run is limited in memory, so that a program that grows without end
+// fails in seconds instead of taking the machine's memory.
 #ifdef _WIN32
 constexpr bool windows = true;
 constexpr const char* changeDirectory = "cd /d ";
@@ -35,6 +50,7 @@ constexpr const char* nullDevice = "NUL";
 // A 32-bit process cannot hold this many bytes: its address space ends at
 // 2 GB, and a string that outgrows 1 GB asks for twice that.
 constexpr std::uintmax_t pastMemory = std::uintmax_t{1200} << 20;
+// That address space is the limit.
 constexpr const char* limitMemory = "";
 
 // cmd.exe: a Windows path cannot hold a double quote.
@@ -62,9 +78,11 @@ std::string expected(const std::string& text)
 constexpr bool windows = false;
 constexpr const char* changeDirectory = "cd ";
 constexpr const char* nullDevice = "/dev/null";
-// The shell limits the program's address space to 256 MiB, below this.
+// The shell limits the program's address space to 256 MiB, below this;
+// under AddressSanitizer, its allocator refuses any block over 256 MiB.
 constexpr std::uintmax_t pastMemory = std::uintmax_t{300} << 20;
-constexpr const char* limitMemory = "ulimit -v 262144 && ";
+constexpr const char* limitMemory =
+    sanitized ? "export ASAN_OPTIONS=max_allocation_size_mb=256 && " : "ulimit -v 262144 && ";
 
 std::string quoted(const fs::path& path)
 {
@@ -94,19 +112,6 @@ constexpr bool libcxx = true;
 constexpr bool libcxx = false;
 #endif
 
-// AddressSanitizer reserves far more address space than any limit leaves.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
-
 // readError: in.csv is a file whose every read fails.
 enum class Input { file, missing, directory, readError };
 
@@ -125,8 +130,7 @@ struct Case {
     Input input = Input::file;
     std::string args;
     bool fullStdout = false;
-    // After csv, more NUL bytes than the program could hold, then tail; the
-    // run is limited where the platform does not limit it.
+    // After csv, more NUL bytes than the program could hold, then tail.
     bool overMemory = false;
     std::string tail;
 };
@@ -355,6 +359,10 @@ std::vector<Case> cases()
         points("PointsExponentPaysBackMillionZeros",
                "0." + std::string(1'000'000, '0') + "1e1000001",
                "1" + std::string(1'000'000, '0') + "e-1000000", "1", "1"),
+        // Each of two long numbers is read from its own digits and exponent,
+        // however far the exponent lies, never from the other's.
+        points("PointsPastKeptDigitsInBothRecords", std::string(900, '1') + "e-599",
+               std::string(900, '1') + "e-10000000000000", "1.11111e+300", "0"),
         points("PointsLongExponentsBelowDouble", "1e-" + std::string(3000, '9'),
                "-" + std::string(3000, '9') + "e-99999999999999999999999", "0", "-0"),
 
@@ -420,6 +428,7 @@ std::vector<Case> cases()
          .result = rejected("zaznam 2" + shape)},
         record1("NewlineInName", "Alfa\nBeta;Beta;2;17.5\n"),
         {.name = "FileEndsInName", .csv = "Alfa", .result = rejected("zaznam 1" + shape)},
+        {.name = "FileEndsInSurname", .csv = "Alfa;Beta", .result = rejected("zaznam 1" + shape)},
 
         record1("NewlineInSurname", "Alfa;Beta\nBeta;2;17.5\n"),
         // The surname's read ends with its line, so record 2 is never taken
@@ -465,8 +474,8 @@ std::vector<Case> cases()
         badPoints("CommaBeforeBareExponentNoHint", "17,5e", notNumber("17,5e")),
         badPoints("CommaAloneNoHint", ",", notNumber(",")),
         badPoints("PointsMissing", "", notNumber("")),
-        // An attempt of 16 bytes and more no longer fits in a string's own
-        // bytes; the points read after it must not trip on its memory.
+        // Each number starts afresh: the points after a long attempt hold
+        // none of its bytes, its digits or its grammar.
         record1("PointsMissingAfterLongAttempt", "Alfa;Beta;0000000000000002;\n", notNumber("")),
         badPoints("PointsTwoSigns", "+-5", notNumber("+-5")),
         badPoints("PointsOnlyDecimalPoint", ".", notNumber(".")),
@@ -480,6 +489,9 @@ std::vector<Case> cases()
         badPoints("ExponentSignWithoutDigits", "17e+", notNumber("17e+")),
         badPoints("ExponentTwice", "1e5e5", notNumber("1e5e5")),
         badPoints("ExponentAfterLonePoint", ".e5", notNumber(".e5")),
+        badPoints("ExponentSignAfterDigits", "1e5-3", notNumber("1e5-3")),
+        badPoints("ExponentWithoutMantissa", "e5", notNumber("e5")),
+        badPoints("SignedExponentWithoutMantissa", "-e5", notNumber("-e5")),
         badPoints("BlankAfterPoints", "17.5 ", notNumber("17.5 ")),
         badPoints("PointsControlBytesShown", "1\x7f\x01\xc4\x8d", notNumber("1\\x7f\\x01\xc4\x8d")),
         badPoints("PointsShown40BytesWhole", "1" + std::string(38, '0') + "x",
@@ -495,6 +507,8 @@ std::vector<Case> cases()
                   pointsOutOfRange("1e" + std::string(38, '9') + "...")),
         // The points run to the line's end, which here is the next line's.
         record1("NumbersOnNextLine", "Alfa;Beta;2;\n17.5\n", notNumber("")),
+        // A "\r" ends a field only before a "\n".
+        badPoints("CarriageReturnInPoints", "17.5\rx", notNumber("17.5\\x0dx")),
         {.name = "CarriageReturnAtEndOfFile",
          .csv = "Alfa;Beta;2;17.5\r",
          .result = rejected("zaznam 1" + notNumber("17.5\\x0d"))},
@@ -569,7 +583,7 @@ TEST_P(EndToEnd, Run)
         GTEST_SKIP() << "Windows has no file whose reads fail, as /proc/self/mem's do";
     }
     if (sanitized && c.overMemory) {
-        GTEST_SKIP() << "the program cannot run with its address space limited";
+        GTEST_SKIP() << "AddressSanitizer ends a program that runs out of memory";
     }
     const fs::path run = root / "run";
     if (c.input == Input::file) {
@@ -588,9 +602,9 @@ TEST_P(EndToEnd, Run)
     }
 
     const std::string stdoutPath = c.fullStdout ? "/dev/full" : quoted(root / "out");
-    const std::string shell = std::string(c.overMemory ? limitMemory : "") + changeDirectory +
-                              quoted(run) + " && " + quoted(program()) + " " + c.args + " <" +
-                              nullDevice + " >" + stdoutPath + " 2>" + quoted(root / "err");
+    const std::string shell = std::string(limitMemory) + changeDirectory + quoted(run) + " && " +
+                              quoted(program()) + " " + c.args + " <" + nullDevice + " >" +
+                              stdoutPath + " 2>" + quoted(root / "err");
     const int status = exitStatus(std::system(shell.c_str()));
 
     const Result& want = windows && c.onWindows ? *c.onWindows : c.result;
