@@ -1,23 +1,29 @@
 #!/bin/sh
-# Usage: cost.sh PROGRAM GNU-TIME
-# Start-up must cost under 0.35 times the instructions of `head -n 2` on the
-# same file, and a 200 MB file never more than a small one. A bad record costs
-# its own line and no more: a 200 MB file whose first record has lost its
-# ";"s costs about what the same record costs in a small file, a 200 MB line
-# without any ";" takes no more memory than a small file, and an endless
-# stream of NUL bytes is rejected at once. Each is still rejected as record 1.
-# A number field of 200 MB takes no more memory than a small file, and reads
-# as the same number written short would.
+# Usage: cost.sh PROGRAM FLOOR VALGRIND GNU-TIME
+# Start-up must cost under 1.5 times the instructions of FLOOR on the same
+# file (see the bound below), and a 200 MB file never more than a small one.
+# A bad record costs its own line and no more: a 200 MB file whose first
+# record has lost its ";"s costs about what the same record costs in a small
+# file, a 200 MB line without any ";" takes no more memory than a small file,
+# and an endless stream of NUL bytes is rejected at once. Each is still
+# rejected as record 1. A number field of 200 MB takes no more memory than a
+# small file, and reads as the same number written short would.
 set -eu
 program=$1
-time=$2
+floor=$2
+valgrind=$3
+time=$4
+timeout=$(command -v timeout)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-# The bound stops a program that reads on for ever, as it would on /dev/zero.
+# Counted in an empty environment: the C runtime's start-up reads the
+# environment, so a larger one costs every program more, and a user's locale
+# or shell must move no figure. The time limit stops a program that reads on
+# for ever, as it would on /dev/zero.
 instructions() {
-    (cd "$dir" && timeout 60 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 \
-        >/dev/null) | sed -n 's/.*Collected : //p'
+    (cd "$dir" && env -i "$timeout" 60 "$valgrind" --tool=callgrind \
+        --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) | sed -n 's/.*Collected : //p'
 }
 
 # Peak resident memory in KiB; the run's output is kept in out and err. A
@@ -47,7 +53,7 @@ rejected() {
 printf 'Alfa;Beta;2;17.5\nGama;Delta;1;20\n' >"$dir/in.csv"
 small=$(instructions "$program")
 small_peak=$(peak)
-head=$(instructions head -n 2 in.csv)
+floor_cost=$(instructions "$floor")
 truncate -s 200M "$dir/in.csv" # sparse, so it takes no disk
 large=$(instructions "$program")
 
@@ -101,14 +107,22 @@ zeros=$(instructions "$program")
 zeros_peak=$(peak)
 rejected "an endless stream of NUL bytes"
 
-echo "instructions: vysledky $small, head -n 2 $head," \
+echo "instructions: vysledky $small, the floor $floor_cost," \
     "vysledky on 200 MB $large, on a small malformed file $small_malformed," \
     "on 200 MB malformed $malformed, on /dev/zero $zeros"
 echo "peak memory: vysledky $small_peak KiB, on 200 MB malformed $malformed_peak KiB," \
     "on a 200 MB line $line_peak KiB, on /dev/zero $zeros_peak KiB"
 
-[ -n "$small" ] && [ $((small * 100)) -lt $((head * 35)) ] ||
-    fail "start-up costs 0.35 times the instructions of head -n 2 or more"
+# Most of either program's cost is the start-up of the C and C++ runtimes,
+# which both pay alike. Here (Debian 12, GCC 12 and Clang 14, static) the
+# program costs 1.17 times the floor with libstdc++ and 1.41 with libc++; a
+# start-up a third dearer would cost 1.56 and 1.88. 1.5 passes the one with a
+# margin on each library and fails the other on each.
+[ -n "$small" ] && [ -n "$floor_cost" ] || fail "valgrind counted no instructions"
+hundredths=$((small * 100 / floor_cost))
+printf 'start-up: %d.%02d times the floor\n' $((hundredths / 100)) $((hundredths % 100))
+[ "$hundredths" -lt 150 ] ||
+    fail "start-up costs $small instructions, 1.5 times or more the floor's $floor_cost"
 [ -n "$large" ] && [ "$large" -le "$small" ] || fail "a large file costs more than a small one"
 [ -n "$small_malformed" ] && [ -n "$malformed" ] &&
     [ $((malformed * 100)) -le $((small_malformed * 105)) ] ||
