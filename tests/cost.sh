@@ -115,8 +115,8 @@ echo "peak memory: vysledky $small_peak KiB, on 200 MB malformed $malformed_peak
 
 # Most of either program's cost is the start-up of the C and C++ runtimes,
 # which both pay alike. Here (Debian 12, GCC 12 and Clang 14, static) the
-# program costs 1.17 times the floor with libstdc++ and 1.41 with libc++; a
-# start-up a third dearer would cost 1.56 and 1.88. 1.5 passes the one with a
+# program costs 1.17 times the floor with libstdc++ and 1.42 with libc++; a
+# start-up a third dearer would cost 1.56 and 1.90. 1.5 passes the one with a
 # margin on each library and fails the other on each.
 [ -n "$small" ] && [ -n "$floor_cost" ] || fail "valgrind counted no instructions"
 hundredths=$((small * 100 / floor_cost))
