@@ -70,7 +70,7 @@ std::string jmenoZ(std::istream& zdroj, char (&jmeno)[sizeof Vysledek::jmeno])
         delka = std::min(delka + 1, delkaJmena + 1);
     }
     if (delka > delkaJmena) {
-        return ": jmeno je delsi nez 49 znaku";
+        return ": jmeno je delsi nez 49 bajtu";
     }
     jmeno[delka] = '\0';
     return {};

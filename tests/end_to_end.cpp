@@ -370,7 +370,7 @@ std::vector<Case> cases()
         firstName("MarkBeforeName47Bytes", mark, name47),
         firstName("MarkBeforeName49Bytes", mark, name49),
         record1("MarkBeforeName50Bytes", mark + name50 + ";Beta;2;17.5\n",
-                ": jmeno je delsi nez 49 znaku"),
+                ": jmeno je delsi nez 49 bajtu"),
         {.name = "MarkOnly", .csv = mark, .result = rejected("zaznam 1 chybi")},
         {.name = "MarkElsewhereKeptAsBytes",
          .csv = "Alfa;Be" + mark + "ta;2;17.5\n" + mark + record2,
@@ -407,10 +407,10 @@ std::vector<Case> cases()
          .overMemory = true,
          .tail = "\n" + record2},
 
-        record1("Name50Bytes", name50 + ";Beta;2;17.5\n", ": jmeno je delsi nez 49 znaku"),
+        record1("Name50Bytes", name50 + ";Beta;2;17.5\n", ": jmeno je delsi nez 49 bajtu"),
         {.name = "Name50BytesInRecord2",
          .csv = "Alfa;Beta;2;17.5\n" + std::string(60, 'g') + ";Delta;1;20\n",
-         .result = rejected("zaznam 2: jmeno je delsi nez 49 znaku")},
+         .result = rejected("zaznam 2: jmeno je delsi nez 49 bajtu")},
         // A line without any ";" has no first name to be too long.
         record1("LineWithoutSeparators", "Jana Marie Novakova-Svobodova,Dvorakova-Cerna,2,17.5\n"),
         record1("NewlineAs49thByteOfName", std::string(48, 'a') + "\nBeta;2;17.5\n"),
