@@ -3,6 +3,11 @@
 # and the "<!-- /guide -->" line after it. So the two cannot drift apart.
 # Usage: cmake -DREADME=README.md -DGUIDE=README.txt -DVERSION=1.2.3 -P guide.cmake
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/crlf.cmake)
+
+function(refuse why)
+  message(FATAL_ERROR "${README}: the guide ${why}")
+endfunction()
 
 file(READ "${README}" markdown)
 set(open "<!-- guide -->\n")
@@ -19,7 +24,7 @@ while(TRUE)
   string(SUBSTRING "${markdown}" ${start} -1 markdown)
   string(FIND "${markdown}" "${close}" end)
   if(end EQUAL -1)
-    message(FATAL_ERROR "${README}: a guide stretch is never closed by ${close}")
+    refuse("has a stretch that is never closed by ${close}")
   endif()
   string(SUBSTRING "${markdown}" 0 ${end} stretch)
   string(APPEND text "${stretch}\n")
@@ -27,16 +32,63 @@ while(TRUE)
   string(SUBSTRING "${markdown}" ${end} -1 markdown)
 endwhile()
 if(text STREQUAL "")
-  message(FATAL_ERROR "${README} marks no text for the guide with ${open}")
+  refuse("is empty: nothing is marked with ${open}")
 endif()
 
-# The download holds no other page, so a link can only be to a heading here,
-# and it reads as its text.
-string(REGEX MATCH "\\]\\([^#][^)]*\\)" page "${text}")
-if(NOT page STREQUAL "")
-  message(FATAL_ERROR "${README}: the guide links to a page the download lacks: ${page}")
+# The download holds no other page, so a link can only be to a heading of
+# the guide itself, and it reads as its text. Anchors are named as GitHub
+# names them.
+set(anchors "")
+string(REGEX MATCHALL "(^|\n)#+ [^\n]*" headings "${text}")
+foreach(heading IN LISTS headings)
+  string(REGEX REPLACE "^\n?#+ " "" anchor "${heading}")
+  string(TOLOWER "${anchor}" anchor)
+  string(REGEX REPLACE "[^a-z0-9 _-]" "" anchor "${anchor}")
+  string(REPLACE " " "-" anchor "${anchor}")
+  list(APPEND anchors "${anchor}")
+endforeach()
+while(TRUE)
+  string(REGEX MATCH "\\[([^]]*)\\]\\(([^)]*)\\)" link "${text}")
+  if(link STREQUAL "")
+    break()
+  endif()
+  set(label "${CMAKE_MATCH_1}")
+  set(target "${CMAKE_MATCH_2}")
+  if(NOT target MATCHES "^#")
+    refuse("links to a page the download lacks: ${link}")
+  endif()
+  string(SUBSTRING "${target}" 1 -1 anchor)
+  if(NOT anchor IN_LIST anchors)
+    refuse("links to a heading it lacks: ${link}")
+  endif()
+  string(REPLACE "${link}" "${label}" text "${text}")
+endwhile()
+
+# Code reads as plain text, but for what would vanish into the sentence
+# around it: punctuation alone, or text that begins or ends with a blank.
+# Spans are taken from left to right, so that the text between two of them
+# is never taken for a third.
+set(rest "${text}")
+set(text "")
+while(rest MATCHES "`([^`\n]*)`")
+  set(code "${CMAKE_MATCH_1}")
+  string(FIND "${rest}" "`${code}`" start)
+  string(SUBSTRING "${rest}" 0 ${start} before)
+  string(LENGTH "`${code}`" length)
+  math(EXPR start "${start} + ${length}")
+  string(SUBSTRING "${rest}" ${start} -1 rest)
+  if(NOT code MATCHES "[A-Za-z0-9]" OR code MATCHES "^ | $")
+    set(code "\"${code}\"")
+  endif()
+  string(APPEND text "${before}${code}")
+endwhile()
+string(APPEND text "${rest}")
+if(text MATCHES "`")
+  refuse("holds a backtick that opens no code on its line")
 endif()
-string(REGEX REPLACE "\\[([^]]*)\\]\\(#[^)]*\\)" "\\1" text "${text}")
+
+# The folder and the ZIP are named by the version; the README cannot know it.
+string(REPLACE "vysledky-VERSION-win32" "vysledky-${VERSION}-win32" text "${text}")
 
 # Headings underlined, as a plain text file shows them.
 while(TRUE)
@@ -57,10 +109,14 @@ string(REPEAT "=" ${length} underline)
 set(text "${title}\n${underline}\n\n${text}\n")
 
 # Notepad opens a file without a byte-order mark in the ANSI code page, and
-# before Windows 10 1809 shows one with LF line ends as a single line.
+# shows a tab as wide as it likes; a console window is 80 columns wide.
 string(REGEX MATCH "[^\n -~]" other "${text}")
 if(NOT other STREQUAL "")
-  message(FATAL_ERROR "${README}: the guide must be ASCII, without tabs, and holds '${other}'")
+  refuse("must be ASCII, without tabs, and holds '${other}'")
 endif()
-string(REPLACE "\n" "\r\n" text "${text}")
-file(WRITE "${GUIDE}" "${text}")
+string(REPEAT "[^\n]" 81 too_long)
+string(REGEX MATCH "${too_long}[^\n]*" line "${text}")
+if(NOT line STREQUAL "")
+  refuse("has a line over 80 columns: ${line}")
+endif()
+vysledky_write_crlf("${GUIDE}" "${text}")
