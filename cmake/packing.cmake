@@ -1,6 +1,8 @@
-# Read by cpack before it packs: the archive's file times come from the
-# commit, not from the checkout, so that one commit gives one ZIP. A time
-# the user has set in SOURCE_DATE_EPOCH wins.
+# Read by cpack before it packs.
+
+# The archive's file times come from the commit, not from the checkout, so
+# that one commit gives one ZIP. A time the user has set in SOURCE_DATE_EPOCH
+# wins.
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   # The commit must be this project's own: a source tree unpacked inside
   # another checkout would otherwise carry that one's time.
@@ -41,3 +43,27 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 endif()
 # A ZIP writes its times as local times; in UTC they are the same everywhere.
 set(ENV{TZ} UTC0)
+
+# Only a Release build packs to the release's name: any other build's ZIP,
+# and the folder in it, say its type.
+set(vysledky_type "${CPACK_BUILD_CONFIG}")
+if(vysledky_type STREQUAL "")
+  set(vysledky_type "${CPACK_VYSLEDKY_BUILD_TYPE}")
+endif()
+if(vysledky_type STREQUAL "")
+  message(FATAL_ERROR "Name the build type to pack, as in: cpack -C Release")
+elseif(NOT vysledky_type STREQUAL "Release")
+  string(APPEND CPACK_PACKAGE_FILE_NAME "-${vysledky_type}")
+endif()
+
+# Before CMake 4.3 the archive holds the packer's numeric ids, so only root,
+# or fakeroot, packs the ZIP that root packs.
+if(CMAKE_VERSION VERSION_LESS 4.3 AND NOT CMAKE_HOST_WIN32)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE vysledky_uid
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT vysledky_uid STREQUAL "0")
+    message(WARNING
+      "Packed as user id '${vysledky_uid}', which CMake ${CMAKE_VERSION} writes into the "
+      "archive, so it differs from the one root packs. Pack with: fakeroot cpack -G ZIP")
+  endif()
+endif()
