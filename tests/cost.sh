@@ -31,7 +31,7 @@ instructions() {
 # stand in for it.
 peak() {
     rm -f "$dir/peak"
-    (cd "$dir" && timeout 60 "$time" -f %M -o "$dir/peak" "$program" >"$dir/out" 2>"$dir/err") ||
+    (cd "$dir" && "$timeout" 60 "$time" -f %M -o "$dir/peak" "$program" >"$dir/out" 2>"$dir/err") ||
         true
     tail -n 1 "$dir/peak"
 }
@@ -44,7 +44,7 @@ fail() {
 # What a run shows must be the shape fault of record 1 and nothing else.
 rejected() {
     status=0
-    (cd "$dir" && timeout 60 "$program" >"$dir/out" 2>"$dir/err") || status=$?
+    (cd "$dir" && "$timeout" 60 "$program" >"$dir/out" 2>"$dir/err") || status=$?
     [ "$status" -eq 1 ] && [ ! -s "$dir/out" ] &&
         [ "$(cat "$dir/err")" = 'in.csv: zaznam 1 nema tvar jmeno;prijmeni;pokus;body' ] ||
         fail "$1 is not rejected as record 1: status $status, $(cat "$dir/err")"
