@@ -1,15 +1,19 @@
-# Makes README.txt, the guide in the Windows download, from the README's text
-# for those who run the program: every stretch between a "<!-- guide -->" line
-# and the "<!-- /guide -->" line after it. So the two cannot drift apart.
-# Usage: cmake -DREADME=README.md -DGUIDE=README.txt -DVERSION=1.2.3 -P guide.cmake
+# Makes one guide of the Windows download, a plain text file, from the
+# Markdown text for those who run the program: every stretch between a
+# "<!-- guide -->" line and the "<!-- /guide -->" line after it. README.txt
+# comes so from the README, and cannot drift apart from it.
+# Usage: cmake -DSOURCE=README.md -DGUIDE=README.txt -DVERSION=1.2.3
+#              -DNAME=vysledky-1.2.3-win32 [-DENCODING=UTF-8] -P guide.cmake
+# NAME is the ZIP's name without ".zip", and so the folder that Windows'
+# Extract All unpacks it into; it stands for vysledky-VERSION-win32.
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/crlf.cmake)
 
 function(refuse why)
-  message(FATAL_ERROR "${README}: the guide ${why}")
+  message(FATAL_ERROR "${SOURCE}: the guide ${why}")
 endfunction()
 
-file(READ "${README}" markdown)
+file(READ "${SOURCE}" markdown)
 set(open "<!-- guide -->\n")
 set(close "<!-- /guide -->\n")
 string(LENGTH "${open}" open_length)
@@ -36,8 +40,8 @@ if(text STREQUAL "")
 endif()
 
 # The download holds no other page, so a link can only be to a heading of
-# the guide itself, and it reads as its text. Anchors are named as GitHub
-# names them.
+# the guide itself, and it reads as that heading in double quotes. Anchors
+# are named as GitHub names them.
 set(anchors "")
 string(REGEX MATCHALL "(^|\n)#+ [^\n]*" headings "${text}")
 foreach(heading IN LISTS headings)
@@ -61,34 +65,36 @@ while(TRUE)
   if(NOT anchor IN_LIST anchors)
     refuse("links to a heading it lacks: ${link}")
   endif()
-  string(REPLACE "${link}" "${label}" text "${text}")
+  string(REPLACE "${link}" "\"${label}\"" text "${text}")
 endwhile()
 
-# Code reads as plain text, but for what would vanish into the sentence
-# around it: punctuation alone, or text that begins or ends with a blank.
-# Spans are taken from left to right, so that the text between two of them
-# is never taken for a third.
+# Code in a sentence stands in double quotes, the guide's one way of quoting,
+# so that it never runs into the sentence's own punctuation. Spans are taken
+# from left to right, so that the text between two of them is never taken
+# for a third.
 set(rest "${text}")
 set(text "")
 while(rest MATCHES "`([^`\n]*)`")
   set(code "${CMAKE_MATCH_1}")
+  if(code MATCHES "\"")
+    refuse("quotes code that holds a double quote: `${code}`")
+  endif()
   string(FIND "${rest}" "`${code}`" start)
   string(SUBSTRING "${rest}" 0 ${start} before)
   string(LENGTH "`${code}`" length)
   math(EXPR start "${start} + ${length}")
   string(SUBSTRING "${rest}" ${start} -1 rest)
-  if(NOT code MATCHES "[A-Za-z0-9]" OR code MATCHES "^ | $")
-    set(code "\"${code}\"")
-  endif()
-  string(APPEND text "${before}${code}")
+  string(APPEND text "${before}\"${code}\"")
 endwhile()
 string(APPEND text "${rest}")
 if(text MATCHES "`")
   refuse("holds a backtick that opens no code on its line")
 endif()
 
-# The folder and the ZIP are named by the version; the README cannot know it.
-string(REPLACE "vysledky-VERSION-win32" "vysledky-${VERSION}-win32" text "${text}")
+string(REPLACE "vysledky-VERSION-win32" "${NAME}" text "${text}")
+
+# The letters of Czech that a UTF-8 guide may hold, each one column wide.
+set(letters "á|č|ď|é|ě|í|ň|ó|ř|š|ť|ú|ů|ý|ž|Á|Č|Ď|É|Ě|Í|Ň|Ó|Ř|Š|Ť|Ú|Ů|Ý|Ž")
 
 # Headings underlined, as a plain text file shows them.
 while(TRUE)
@@ -96,9 +102,12 @@ while(TRUE)
   if(heading STREQUAL "")
     break()
   endif()
-  string(LENGTH "${CMAKE_MATCH_2}" length)
+  set(before "${CMAKE_MATCH_1}")
+  set(words "${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "${letters}" "x" columns "${words}")
+  string(LENGTH "${columns}" length)
   string(REPEAT "-" ${length} underline)
-  string(REPLACE "${heading}" "${CMAKE_MATCH_1}${CMAKE_MATCH_2}\n${underline}" text "${text}")
+  string(REPLACE "${heading}" "${before}${words}\n${underline}" text "${text}")
 endwhile()
 
 string(REGEX REPLACE "\n\n\n+" "\n\n" text "${text}")
@@ -108,15 +117,48 @@ string(LENGTH "${title}" length)
 string(REPEAT "=" ${length} underline)
 set(text "${title}\n${underline}\n\n${text}\n")
 
-# Notepad opens a file without a byte-order mark in the ANSI code page, and
-# shows a tab as wide as it likes; a console window is 80 columns wide.
-string(REGEX MATCH "[^\n -~]" other "${text}")
+# Notepad opens a file without a byte-order mark in the ANSI code page, so
+# an ASCII guide is plain ASCII; a UTF-8 one starts with the mark, and may
+# hold those letters besides. A tab is as wide as Notepad likes.
+set(narrow "${text}")
+set(mark "")
+set(allowed "printable ASCII")
+if(ENCODING STREQUAL "UTF-8")
+  string(REGEX REPLACE "${letters}" "x" narrow "${text}")
+  string(ASCII 239 187 191 mark)
+  set(allowed "printable ASCII and Czech letters")
+elseif(NOT ENCODING STREQUAL "" AND NOT ENCODING STREQUAL "ASCII")
+  refuse("is to be in ASCII or UTF-8, not in '${ENCODING}'")
+endif()
+string(REGEX MATCH "[^\n -~]+" other "${narrow}")
 if(NOT other STREQUAL "")
-  refuse("must be ASCII, without tabs, and holds '${other}'")
+  refuse("must be ${allowed}, and holds '${other}'")
 endif()
+# A console window is 80 columns wide.
 string(REPEAT "[^\n]" 81 too_long)
-string(REGEX MATCH "${too_long}[^\n]*" line "${text}")
+string(REGEX MATCH "${too_long}[^\n]*" line "${narrow}")
 if(NOT line STREQUAL "")
-  refuse("has a line over 80 columns: ${line}")
+  # Named by its number, and quoted as it stands, letters and all.
+  string(FIND "${narrow}" "${line}" start)
+  string(SUBSTRING "${narrow}" 0 ${start} before)
+  string(REGEX MATCHALL "\n" number "${before}")
+  list(LENGTH number number)
+  set(rest "${text}")
+  set(skipped 0)
+  while(skipped LESS number)
+    string(FIND "${rest}" "\n" end)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    math(EXPR skipped "${skipped} + 1")
+  endwhile()
+  string(REGEX MATCH "^[^\n]*" line "${rest}")
+  math(EXPR number "${number} + 1")
+  refuse("has a line over 80 columns, line ${number}: ${line}")
 endif()
-vysledky_write_crlf("${GUIDE}" "${text}")
+# Short enough to read through before the first command.
+string(REGEX MATCHALL "\n" lines "${text}")
+list(LENGTH lines lines)
+if(lines GREATER 160)
+  refuse("has ${lines} lines, over 160")
+endif()
+vysledky_write_crlf("${GUIDE}" "${mark}${text}")

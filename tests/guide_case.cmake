@@ -1,12 +1,22 @@
-# One case of the download's guide: cmake -DMAKER=guide.cmake -DCASE=dir/name
-# -DOUT=file -P guide_case.cmake. The maker runs on CASE.md. Where CASE.txt
-# exists, the guide must be that text with CRLF line ends; otherwise the
-# maker must fail and say what CASE.error says.
+# One case of the download's guides: cmake -DMAKER=guide.cmake -DCASE=dir/name
+# -DOUT=file -P guide_case.cmake. The maker runs on CASE.md, for a Debug ZIP,
+# and in UTF-8 where the case's name begins with "utf8-". Where CASE.txt
+# exists, the guide must be that text with CRLF line ends, after the
+# byte-order mark in UTF-8; otherwise the maker must fail and say what
+# CASE.error says.
 cmake_minimum_required(VERSION 3.20)
 
+get_filename_component(name "${CASE}" NAME)
+set(encoding ASCII)
+set(mark "")
+if(name MATCHES "^utf8-")
+  set(encoding UTF-8)
+  string(ASCII 239 187 191 mark)
+endif()
 file(REMOVE "${OUT}")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -DREADME=${CASE}.md -DGUIDE=${OUT} -DVERSION=2.3.4 -P ${MAKER}
+  COMMAND "${CMAKE_COMMAND}" -DSOURCE=${CASE}.md -DGUIDE=${OUT} -DVERSION=2.3.4
+          -DNAME=vysledky-2.3.4-win32-Debug -DENCODING=${encoding} -P ${MAKER}
   RESULT_VARIABLE failed ERROR_VARIABLE said)
 # CMake wraps and indents a message's lines as it likes.
 string(REGEX REPLACE "[ \n]+" " " said "${said}")
@@ -17,7 +27,7 @@ if(EXISTS "${CASE}.txt")
   endif()
   # Compared as bytes: file(READ) drops the carriage return of a CRLF.
   file(READ "${CASE}.txt" expected)
-  string(REPLACE "\n" "\r\n" expected "${expected}")
+  string(REPLACE "\n" "\r\n" expected "${mark}${expected}")
   file(WRITE "${OUT}.expected" "${expected}")
   file(READ "${OUT}.expected" expected HEX)
   file(READ "${OUT}" made HEX)
