@@ -68,7 +68,7 @@ listing() {
 exe() {
     local program imports size
     while IFS= read -r program; do
-        "$OBJDUMP" -f "$program" | grep -q 'file format pei-i386' ||
+        [[ $("$OBJDUMP" -f "$program") == *'file format pei-i386'* ]] ||
             fail "$program is not a 32-bit PE file"
     done < <(find . -name '*.exe')
     program=$downloads/$(name)/vysledky.exe
@@ -89,17 +89,21 @@ example() {
     cmp <(tr -d '\r' <"$example") "$EXAMPLE" || fail "$example is not $EXAMPLE"
 }
 
-# One guide's form, and what it must tell its reader.
+# One guide's form, and what it must tell its reader. Its text is searched
+# as a whole, not through a pipe into grep -q, which may close the pipe
+# before the text is written.
 guide() {
-    local guide=$1 file=$downloads/$(name)/$1 version found
+    local guide=$1 file=$downloads/$(name)/$1 version found plain code
+    plain=$(text "$guide")
+    code=$(indented "$guide")
     windows_text "$file"
-    [ "$(text "$guide" | wc -l)" -le 160 ] || fail "$guide has over 160 lines"
+    [ "$(wc -l <<<"$plain")" -le 160 ] || fail "$guide has over 160 lines"
     case $guide in
     README.txt)
-        ! LC_ALL=C grep -n '[^ -~]' <(text "$guide") || fail "$guide holds the above, not ASCII"
+        ! LC_ALL=C grep -n '[^ -~]' <<<"$plain" || fail "$guide holds the above, not ASCII"
         # The names that an English Windows shows.
         for found in 'Extract All...' 'Command Prompt' 'Windows protected your PC'; do
-            text "$guide" | tr '\n' ' ' | grep -qF "$found" || fail "$guide does not name $found"
+            [[ ${plain//$'\n'/ } == *"$found"* ]] || fail "$guide does not name $found"
         done
         ;;
     CTIMNE.txt)
@@ -108,28 +112,28 @@ guide() {
         iconv -f UTF-8 -t UTF-8 "$file" >/dev/null || fail "$guide is not UTF-8"
         # The names that a Czech Windows shows, diacritics and all.
         for found in 'Extrahovat vše...' 'Příkazový řádek' 'Systém Windows ochránil váš počítač'; do
-            text "$guide" | tr '\n' ' ' | grep -qF "$found" || fail "$guide does not name $found"
+            [[ ${plain//$'\n'/ } == *"$found"* ]] || fail "$guide does not name $found"
         done
         ;;
     esac
     # A letter of two bytes takes one column.
-    ! text "$guide" | LC_ALL=C sed 's/[\x80-\xBF]//g' | grep -n '.\{81\}' ||
+    ! LC_ALL=C sed 's/[\x80-\xBF]//g' <<<"$plain" | grep -n '.\{81\}' ||
         fail "$guide has the lines above, over 80 columns"
     version=$(name)
     version=${version#vysledky-}
     version=${version%%-win32*}
-    [ "$(text "$guide" | head -n 1)" = "vysledky $version" ] ||
+    [ "${plain%%$'\n'*}" = "vysledky $version" ] ||
         fail "$guide does not begin with vysledky $version"
-    ! text "$guide" | grep -nF -e '`' -e '](' || fail "$guide holds Markdown, above"
+    ! grep -nF -e '`' -e '](' <<<"$plain" || fail "$guide holds Markdown, above"
     # Nothing for others than its reader: building, other systems, or how
     # the program was tested.
-    ! text "$guide" | grep -niwE 'cmake|ctest|apt-get|linux|wine|libc\+\+|every build|tried|tested|testing|CI|vyzkoušen\w*|testován\w*|testy' ||
+    ! grep -niwE 'cmake|ctest|apt-get|linux|wine|libc\+\+|every build|tried|tested|testing|CI|vyzkoušen\w*|testován\w*|testy' <<<"$plain" ||
         fail "$guide says the above, which is not for a Windows user"
     for found in SmartScreen in.csv.txt 'Windows 7' 'chcp 65001' 'chcp 1250'; do
-        text "$guide" | grep -qF "$found" || fail "$guide does not name $found"
+        [[ $plain == *"$found"* ]] || fail "$guide does not name $found"
     done
     while IFS= read -r found; do
-        indented "$guide" | grep -qxF "    $found" || fail "$guide does not show the message: $found"
+        grep -qxF -- "    $found" <<<"$code" || fail "$guide does not show the message: $found"
     done <"$MESSAGES"
     # Every name it gives of the download is this ZIP's, or its folder's.
     while IFS= read -r found; do
@@ -137,7 +141,7 @@ guide() {
         "$(name)" | "$(name).zip" | "$(name).zip.sha256") ;;
         *) fail "$guide names $found, not $(name)" ;;
         esac
-    done < <(text "$guide" | grep -o 'vysledky-[^ "\\)]*' | sed 's/[.,:]$//')
+    done < <(grep -o 'vysledky-[^ "\\)]*' <<<"$plain" | sed 's/[.,:]$//')
 }
 
 # Both guides show the same commands, file content and program output, in
@@ -160,7 +164,7 @@ runs() {
     [ "$(wc -l <"$work/example.out")" -eq 2 ] || fail "the exe printed $(cat -A "$work/example.out")"
     while IFS= read -r line; do
         for guide in "${guides[@]}"; do
-            indented "$guide" | grep -qxF "    $line" ||
+            grep -qxF -- "    $line" <<<"$(indented "$guide")" ||
                 fail "$guide does not show the example's line '$line'"
         done
     done < <(tr -d '\r' <"$work/example.out")
