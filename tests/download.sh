@@ -151,13 +151,28 @@ agree() {
         fail "the indented lines of ${guides[0]} (<) and ${guides[1]} (>) differ"
 }
 
+# Writes a batch file's lines, for each line of GUIDE that begins with
+# START: a "cd /d" into FOLDER (of the batch file's own folder), the line,
+# and THEN; and OUTPUT, what they should print, on file descriptor 3.
+commands() { # commands GUIDE START FOLDER OUTPUT [THEN]
+    local line count=0
+    while IFS= read -r line; do
+        printf 'cd /d "%%~dp0%s"\r\n%s\r\n' "$3" "$line"
+        [ -z "${5-}" ] || printf '%s\r\n' "$5"
+        cat "$4" >&3
+        count=$((count + 1))
+    done < <(indented "$1" | sed -n "s|^    \($2.*\)|\1|p")
+    [ "$count" -gt 0 ] || fail "$1 gives no line that begins with $2"
+    total=$((total + count))
+}
+
 # The exe prints the example as the guides show it, and every "cd /d" and
 # full path that they give works, typed as it stands into a command prompt
 # of a user whose profile holds the unpacked ZIP: a "cd /d" then runs the
 # example, and a full path, run in a folder of the user's own, the in.csv
 # there. Windows programs' output is taken through files.
 runs() {
-    local folder=$downloads/$(name) guide line count commands=0
+    local folder=$downloads/$(name) guide line total=0
     (cd "$folder" && "$@" vysledky.exe >"$work/example.out" 2>"$work/example.err") ||
         fail "the exe failed on the example: $(cat "$work/example.err")"
     [ ! -s "$work/example.err" ] || fail "the exe says $(cat "$work/example.err")"
@@ -176,24 +191,10 @@ runs() {
     {
         printf '@echo off\r\nset "USERPROFILE=%%~dp0profile"\r\n'
         for guide in "${guides[@]}"; do
-            count=0
-            while IFS= read -r line; do
-                # Each from a folder that holds no program, so that only the
-                # command itself can find one.
-                printf 'cd /d "%%~dp0"\r\n%s\r\nvysledky\r\n' "$line"
-                cat "$work/example.out" >&3
-                count=$((count + 1))
-                commands=$((commands + 1))
-            done < <(indented "$guide" | sed -n 's/^    \(cd \/d .*\)/\1/p')
-            [ "$count" -gt 0 ] || fail "$guide gives no cd /d"
-            count=0
-            while IFS= read -r line; do
-                printf 'cd /d "%%~dp0own"\r\n%s\r\n' "$line"
-                cat "$work/own.out" >&3
-                count=$((count + 1))
-                commands=$((commands + 1))
-            done < <(indented "$guide" | sed -n 's/^    \("%USERPROFILE%.*\)/\1/p')
-            [ "$count" -gt 0 ] || fail "$guide gives no full path"
+            # A "cd /d" starts from a folder that holds no program, so that
+            # only the command itself can find one.
+            commands "$guide" 'cd /d ' '' "$work/example.out" vysledky
+            commands "$guide" '"%USERPROFILE%' own "$work/own.out"
         done
     } >"$work/guides.bat" 3>"$work/guides.expected"
     (cd "$work" && "$@" cmd /c guides.bat >guides.out 2>guides.err) || true
@@ -204,7 +205,7 @@ runs() {
         cat -A "$work/guides.out" "$work/guides.err"
         fail "the guides' commands do not print the example and the user's own file"
     }
-    echo "the guides' $commands commands, run as they stand, printed what they should"
+    echo "the guides' $total commands, run as they stand, printed what they should"
 }
 
 case $check in
