@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows download of one build, as its user meets it.
 # Usage: download.sh CHECK FOLDER [ARGUMENT...], in the build folder.
-# "pack" packs the ZIP as a release is packed and unpacks it into
-# FOLDER/profile/Downloads as Explorer's Extract All does by default, into a
-# folder named after the ZIP; every other check reads what it left there.
+# "pack" packs the ZIP as a release is packed, but for fakeroot, and unpacks
+# it into FOLDER/profile/Downloads as Explorer's Extract All does by
+# default, into a folder named after the ZIP; every other check reads what
+# it left there.
 # The build's tools and files come in the environment: CMAKE, CPACK,
 # OBJDUMP, CONFIG (the build type), BUILT (its exe), EXAMPLE (the tree's
 # example/in.csv) and MESSAGES (tests/messages.txt).
@@ -46,7 +47,7 @@ pack() {
     mkdir -p "$work/packed" "$downloads"
     "$CPACK" -G ZIP -C "$CONFIG" -B "$work/packed"
     local zips=("$work"/packed/*.zip)
-    [ ${#zips[@]} -eq 1 ] || fail "cpack wrote ${zips[*]}"
+    [ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "cpack wrote ${zips[*]}"
     basename "${zips[0]}" .zip >"$work/name"
     cp "${zips[0]}" "${zips[0]}.sha256" "$downloads/"
     mkdir "$downloads/$(name)"
