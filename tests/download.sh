@@ -94,29 +94,28 @@ example() {
 # as a whole, not through a pipe into grep -q, which may close the pipe
 # before the text is written.
 guide() {
-    local guide=$1 file=$downloads/$(name)/$1 version found plain code
+    local guide=$1 file=$downloads/$(name)/$1 version found plain code labels
     plain=$(text "$guide")
     code=$(indented "$guide")
     windows_text "$file"
     [ "$(wc -l <<<"$plain")" -le 160 ] || fail "$guide has over 160 lines"
+    # Its encoding, and the names that a Windows of its language shows,
+    # the Czech ones with their diacritics.
     case $guide in
     README.txt)
         ! LC_ALL=C grep -n '[^ -~]' <<<"$plain" || fail "$guide holds the above, not ASCII"
-        # The names that an English Windows shows.
-        for found in 'Extract All...' 'Command Prompt' 'Windows protected your PC'; do
-            [[ ${plain//$'\n'/ } == *"$found"* ]] || fail "$guide does not name $found"
-        done
+        labels=('Extract All...' 'Command Prompt' 'Windows protected your PC')
         ;;
     CTIMNE.txt)
         [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
             fail "$guide does not start with the UTF-8 byte-order mark"
         iconv -f UTF-8 -t UTF-8 "$file" >/dev/null || fail "$guide is not UTF-8"
-        # The names that a Czech Windows shows, diacritics and all.
-        for found in 'Extrahovat vše...' 'Příkazový řádek' 'Systém Windows ochránil váš počítač'; do
-            [[ ${plain//$'\n'/ } == *"$found"* ]] || fail "$guide does not name $found"
-        done
+        labels=('Extrahovat vše...' 'Příkazový řádek' 'Systém Windows ochránil váš počítač')
         ;;
     esac
+    for found in "${labels[@]}"; do
+        [[ ${plain//$'\n'/ } == *"$found"* ]] || fail "$guide does not name $found"
+    done
     # A letter of two bytes takes one column.
     ! LC_ALL=C sed 's/[\x80-\xBF]//g' <<<"$plain" | grep -n '.\{81\}' ||
         fail "$guide has the lines above, over 80 columns"
