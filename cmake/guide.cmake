@@ -146,10 +146,10 @@ string(REGEX REPLACE "\n\n\n+" "\n\n" text "${text}")
 string(STRIP "${text}" text)
 string(REGEX REPLACE "." "=" underline "vysledky ${VERSION}")
 set(text "vysledky ${VERSION}\n${underline}\n\n${text}\n")
-# Short enough to read through before the first command.
+# Room for each fix in full sentences, yet short enough to read through.
 string(REGEX MATCHALL "\n" lines "${text}")
 list(LENGTH lines lines)
-if(lines GREATER 200)
-  refuse("" "has ${lines} lines, over 200")
+if(lines GREATER 260)
+  refuse("" "has ${lines} lines, over 260")
 endif()
 vysledky_write_crlf("${OUT}" "${mark}${text}")
