@@ -22,6 +22,7 @@ skipped=()
 # AddressSanitizer cannot be run past memory at all.
 windows="" past_memory=$((300 << 20))
 [[ $PROGRAM != *.exe ]] || windows=yes past_memory=$((1200 << 20))
+text_mode='in.csv: zaznam N chybi: soubor konci znakem Ctrl+Z'
 
 # For each input, one for each message: the message, all the program shows
 # with status 1, on an in.csv that KIND makes from BYTES, a printf format.
@@ -35,6 +36,15 @@ while read -r name kind n x k bytes; do
     unreadable) ln -s /proc/self/mem "$dir/in.csv" ;;
     # A hole reads as NUL bytes and takes no disk.
     past-memory) printf "$bytes" >"$dir/in.csv" && truncate -s "+$past_memory" "$dir/in.csv" ;;
+    # Only the exe's text mode ends a file at a Ctrl+Z. Elsewhere its message
+    # is taken as given here, and the exe's own run checks that it prints it.
+    text-mode)
+        printf "$bytes" >"$dir/in.csv"
+        if [ -z "$windows" ]; then
+            echo "$text_mode" >>"$work/messages"
+            continue
+        fi
+        ;;
     esac
     [ "$kind" != full ] || out=/dev/full
     if [ "$kind" = past-memory ] && [ -n "${SANITIZED-}" ]; then
@@ -66,21 +76,31 @@ carriage      file        1 - - A;B;2;1\rC;D;1;3\r
 nul           file        1 - - A\0;B;2;1\n
 tabs          file        1 - - A\tB\t2\t1\n
 commas        file        1 - - A,B,2,1\n
+comma-field   file        1 - - A,B,2,1,5\n
+spaces        file        1 - - A B 2 1\n
 one-field     file        1 - - A\n
 few-fields    file        2 - 3 A;B;2;1\nC;D;1\n
-many-fields   file        1 - 6 A;B;2;1;;\n
+empty-after   file        1 - - A;B;2;1;;\n
+many-fields   file        1 - 6 A;B;2;1;;x\n
 long-name     file        2 - - A;B;2;1\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa;D;1;3\n
 surname       past-memory 1 - - A;
 attempt       file        2 2x - A;B;2;1\nC;D;2x;3\n
 header        file        1 pokus - jmeno;prijmeni;pokus;body\n
 quoted        file        1 "2" - A;B;"2";1\n
+apostrophes   file        1 '2' - A;B;'2';1\n
+blank-after   file        1 2\x09 - A;B;2\t;1\n
 attempt-range file        1 2147483648 - A;B;2147483648;1\n
 points        file        1 1x - A;B;2;1x\n
 comma-points  file        1 17,5 - A;B;2;17,5\n
 quoted-points file        1 "1" - A;B;2;"1"\n
+apostrophe-points file    1 '1' - A;B;2;'1'\n
+blank-points  file        1 1\x09 - A;B;2;1\t\n
 points-range  file        1 1e400 - A;B;2;1e400\n
 output        full        - - - A;B;2;1\nC;D;1;3\n
+ctrl-z        text-mode   2 - - A;B;2;1\x1a\nC;D;1;3\n
 TABLE
+[ -z "$windows" ] || grep -qxF "$text_mode" "$work/messages" ||
+    fail "ctrl-z: the exe does not print: $text_mode"
 
 # What the program prints of the example, through a file.
 mkdir "$work/example"
