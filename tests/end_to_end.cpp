@@ -899,18 +899,6 @@ class EndToEnd : public testing::TestWithParam<Case> {
 TEST_P(EndToEnd, Run)
 {
     const Case& c = GetParam();
-    if (windows && c.fullStdout) {
-        GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";
-    }
-    if (windows && c.input == Input::readError) {
-        GTEST_SKIP() << "Windows has no file whose reads fail, as /proc/self/mem's do";
-    }
-    if (sanitized && c.overMemory) {
-        GTEST_SKIP() << "AddressSanitizer ends a program that runs out of memory";
-    }
-    if (windows && c.overMemory && c.fill != '\0') {
-        GTEST_SKIP() << "past the exe's memory, the bytes would take 1.2 GB of disk";
-    }
     const fs::path run = root / "run";
     if (c.input == Input::file) {
         std::ofstream file(run / "in.csv", std::ios::binary);
@@ -956,7 +944,27 @@ TEST_P(EndToEnd, Run)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, testing::ValuesIn(cases()),
+// The cases that this build can run. A case it cannot is left out, not
+// skipped, so that every test runs the program: under Wine a test that ran
+// nothing has crashed after its skip, once in many runs.
+std::vector<Case> casesRunHere()
+{
+    std::vector<Case> here;
+    for (const Case& c : cases()) {
+        // Windows has no device that refuses every write, as /dev/full does,
+        // and no file whose reads fail, as /proc/self/mem's do; past the exe's
+        // memory, blanks would take 1.2 GB of disk.
+        const bool onWindows =
+            !c.fullStdout && c.input != Input::readError && !(c.overMemory && c.fill != '\0');
+        // AddressSanitizer ends a program that runs out of memory.
+        if ((!windows || onWindows) && !(sanitized && c.overMemory)) {
+            here.push_back(c);
+        }
+    }
+    return here;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, testing::ValuesIn(casesRunHere()),
                          [](const testing::TestParamInfo<Case>& test) { return test.param.name; });
 
 } // namespace
