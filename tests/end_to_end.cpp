@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -966,5 +967,51 @@ std::vector<Case> casesRunHere()
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, testing::ValuesIn(casesRunHere()),
                          [](const testing::TestParamInfo<Case>& test) { return test.param.name; });
+
+// A message as messages.tsv lists it: N for the record, X for the field and
+// K for a count of fields.
+std::string listedAs(std::string message)
+{
+    message = std::regex_replace(message, std::regex("\n$"), "");
+    message = std::regex_replace(message, std::regex("zaznam [0-9]+"), "zaznam N");
+    message = std::regex_replace(message, std::regex("(pokus|body) \".*\" (neni|nejsou|je|jsou) "),
+                                 "$1 \"X\" $2 ");
+    return std::regex_replace(message, std::regex(": ma [0-9]+ "), ": ma K ");
+}
+
+// The list of messages that the pages' checks read is the program's: each
+// case's message is listed, and each listed message is some case's.
+TEST(Messages, ListedAndCased)
+{
+    std::set<std::string> listed;
+    std::ifstream list(fs::absolute(VYSLEDKY_MESSAGES));
+    ASSERT_TRUE(list.is_open()) << VYSLEDKY_MESSAGES;
+    for (std::string row; std::getline(list, row);) {
+        if (!row.empty() && row[0] != '#') {
+            listed.insert(row.substr(0, row.find('\t')));
+        }
+    }
+    std::set<std::string> cased;
+    for (const Case& c : cases()) {
+        for (const Result* result : {&c.result, c.onWindows ? &*c.onWindows : nullptr}) {
+            if (result == nullptr || result->err.empty()) {
+                continue;
+            }
+            const std::string message = listedAs(result->err);
+            EXPECT_TRUE(listed.count(message) == 1)
+                << c.name << " gives a message that messages.tsv does not list: " << message;
+            cased.insert(message);
+        }
+    }
+    for (const std::string& message : listed) {
+        // libc++ reads a failed read as the file's end, so no case there
+        // gives this one.
+        if (libcxx && message == "in.csv: soubor nelze precist") {
+            continue;
+        }
+        EXPECT_TRUE(cased.count(message) == 1)
+            << "messages.tsv lists a message that no case gives: " << message;
+    }
+}
 
 } // namespace
