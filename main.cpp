@@ -29,70 +29,57 @@ struct Vysledek {
 
 namespace {
 
-// Every fault that the program reports. The readers find them; zprava words
-// them all.
-enum class Chyba {
-    zadna,
-    nelzeOtevrit,
-    nelzePrecist,
-    utf16,
-    chybi,
-    tvar, // not four fields: the ending says what the record's line holds
-    dlouheJmeno,
-    prijmeniPamet,
-    pokusNeniCislo,
-    pokusMimoRozsah,
-    bodyNejsouCislo,
-    bodyMimoRozsah,
-    vystup
-};
-
-// What a message says after its fault: for a shape fault, what the line
-// holds; for a number, what wrote it so.
-enum class Dovetek {
-    zadny,
-    prazdnaPole,
-    prazdnyRadek,
-    nulovyBajt,
-    jenCR,
-    tabulator,
-    carka,
-    bezStredniku,
-    poli,
-    zahlavi,
-    uvozovky,
-    desetinnaCarka
-};
-
-// A field's first bytes, as a message quotes them.
-struct Ukazka {
-    char bajty[40];
-    std::size_t delka = 0; // bytes in all, counted up to one past bajty
-};
-
-struct Vada {
-    Chyba chyba = Chyba::zadna;
-    int zaznam = 0; // the record, from 1
-    Dovetek dovetek = Dovetek::zadny;
-    std::uint64_t poli = 0; // the fields of the line, for Dovetek::poli
-    Ukazka pole;            // the number field at fault
-};
-
 using namespace std::string_view_literals;
 using Znaky = std::istream::traits_type;
 
 constexpr const char* soubor = "in.csv";
+constexpr std::size_t delkaJmena = sizeof Vysledek::jmeno - 1;
+
+// What the two platforms do differently, and nothing else.
+#ifdef _WIN32
+// Windows refuses to open a folder as a file, so the exe does without the
+// filesystem library, which would add a tenth to its size.
+bool adresar(const char*)
+{
+    return false;
+}
+
+// Text mode ends the file at its first Ctrl+Z (0x1A). True when bytes follow
+// that one, so that the end the reader met is not the file's.
+bool konciCtrlZ()
+{
+    std::ifstream bajty(soubor, std::ios::binary);
+    bajty.ignore(std::numeric_limits<std::streamsize>::max(), 0x1a);
+    return bajty.peek() != Znaky::eof();
+}
+#else
+// A POSIX system opens a folder as a file, and each library then fails its
+// reads in its own way.
+bool adresar(const char* nazev)
+{
+    std::error_code nezjisteno;
+    return std::filesystem::is_directory(nazev, nezjisteno);
+}
+
+// Here Ctrl+Z is a byte like any other.
+bool konciCtrlZ()
+{
+    return false;
+}
+#endif
+
+// ---- The reader: one pass over a record's line gathers all a verdict needs.
+
 // The byte-order marks that editors and spreadsheets write at the start:
 // UTF-8's, and UTF-16's in either byte order, whose text no byte reader can
 // judge.
 constexpr std::string_view utf8 = "\xEF\xBB\xBF"sv;
 constexpr std::string_view utf16LE = "\xFF\xFE"sv;
 constexpr std::string_view utf16BE = "\xFE\xFF"sv;
-constexpr std::size_t delkaJmena = sizeof Vysledek::jmeno - 1;
 
 // True when the stream starts with the mark, which is then taken. Bytes
 // that only begin like it are put back and stay data.
-bool znackaZ(std::istream& zdroj, std::string_view znacka)
+bool prectiZnacku(std::istream& zdroj, std::string_view znacka)
 {
     std::size_t shoda = 0;
     while (shoda < znacka.size() && zdroj.peek() == Znaky::to_int_type(znacka[shoda])) {
@@ -116,122 +103,22 @@ bool konecRadku(std::istream& zdroj, Znaky::int_type znak)
            (znak == '\r' && zdroj.peek() == '\n' && zdroj.get() == '\n');
 }
 
-// What a record's line holds, as far as a message tells: gathered byte by
-// byte as the fields are read, so that a line of any length costs no memory.
-struct Radek {
-    bool jine = false; // a byte other than a blank or ";"
-    bool tabulator = false;
-    bool carka = false;
-    bool cr = false;  // a "\r" that ends no line
-    bool nul = false; // in the first name
-    std::uint64_t stredniky = 0;
-    bool konec = false; // the line's end is read
-};
-
-void zapocti(Radek& radek, char znak)
+// The blanks that the grammar skips before a number.
+bool mezeraPredCislem(char znak)
 {
-    switch (znak) {
-    case ' ':
-        break;
-    case '\t':
-        radek.tabulator = true;
-        break;
-    case ';':
-        ++radek.stredniky;
-        break;
-    case ',':
-        radek.carka = true;
-        radek.jine = true;
-        break;
-    case '\r':
-        radek.cr = true;
-        radek.jine = true;
-        break;
-    default:
-        radek.jine = true;
-        break;
-    }
+    return znak == ' ' || znak == '\t' || znak == '\r' || znak == '\v' || znak == '\f';
 }
 
-// The line's next byte, counted, or eof at its end. A field never reads past
-// its line, so a record that has lost a ";" costs its own line and not the
-// rest of the file.
-Znaky::int_type bajt(std::istream& zdroj, Radek& radek)
+// The blanks that a user sees as spaces: those of an empty row, of the
+// words of a line and after a number.
+bool mezera(char znak)
 {
-    const auto znak = zdroj.get();
-    if (konecRadku(zdroj, znak)) {
-        radek.konec = true;
-        return Znaky::eof();
-    }
-    zapocti(radek, Znaky::to_char_type(znak));
-    return znak;
+    return znak == ' ' || znak == '\t';
 }
 
-// The rest of the line, read to its end and not kept.
-void zbytekRadku(std::istream& zdroj, Radek& radek)
+bool cislice(char znak)
 {
-    while (bajt(zdroj, radek) != Znaky::eof()) {
-    }
-}
-
-// The first name is judged on every byte up to its ";". A NUL or the line's
-// end decides at once; bytes past the 49th are counted, not kept.
-Chyba jmenoZ(std::istream& zdroj, char (&jmeno)[sizeof Vysledek::jmeno], Radek& radek)
-{
-    std::size_t delka = 0;
-    for (auto znak = bajt(zdroj, radek); znak != ';'; znak = bajt(zdroj, radek)) {
-        if (znak == Znaky::eof()) {
-            return Chyba::tvar;
-        }
-        if (znak == '\0') {
-            radek.nul = true;
-            return Chyba::tvar;
-        }
-        if (delka < delkaJmena) {
-            jmeno[delka] = Znaky::to_char_type(znak);
-        }
-        delka = std::min(delka + 1, delkaJmena + 1);
-    }
-    if (delka > delkaJmena) {
-        return Chyba::dlouheJmeno;
-    }
-    jmeno[delka] = '\0';
-    return Chyba::zadna;
-}
-
-// The surname is the one field held whole. Where memory ends, the record is
-// rejected instead of the program: its bytes are let go before the message
-// is built, which needs a little memory of its own.
-Chyba prijmeniZ(std::istream& zdroj, std::string& prijmeni, Radek& radek)
-{
-    prijmeni.clear();
-    try {
-        for (auto znak = bajt(zdroj, radek); znak != ';'; znak = bajt(zdroj, radek)) {
-            if (znak == Znaky::eof()) {
-                return Chyba::tvar;
-            }
-            prijmeni += Znaky::to_char_type(znak);
-        }
-    } catch (const std::bad_alloc&) {
-        std::string().swap(prijmeni);
-        return Chyba::prijmeniPamet;
-    }
-    return Chyba::zadna;
-}
-
-// Blanks before a number are skipped, but never a newline: that would take
-// the next line for the rest of this record. The "\r" of a "\r\n" is the
-// line's end, not a byte of the line.
-void preskocMezery(std::istream& zdroj, Radek& radek)
-{
-    for (auto znak = zdroj.peek();
-         znak == ' ' || znak == '\t' || znak == '\r' || znak == '\v' || znak == '\f';
-         znak = zdroj.peek()) {
-        zdroj.get();
-        if (znak != '\r' || zdroj.peek() != '\n') {
-            zapocti(radek, Znaky::to_char_type(znak));
-        }
-    }
+    return znak >= '0' && znak <= '9';
 }
 
 // Where the number grammar stands after the bytes read so far. The grammar
@@ -251,7 +138,6 @@ enum class Stav {
 
 Stav krok(Stav stav, char znak)
 {
-    const bool cislice = znak >= '0' && znak <= '9';
     const bool znamenko = znak == '+' || znak == '-';
     const bool exponent = znak == 'e' || znak == 'E';
     switch (stav) {
@@ -261,16 +147,16 @@ Stav krok(Stav stav, char znak)
         }
         [[fallthrough]];
     case Stav::znamenko:
-        return cislice ? Stav::cele : znak == '.' ? Stav::tecka : Stav::chyba;
+        return cislice(znak) ? Stav::cele : znak == '.' ? Stav::tecka : Stav::chyba;
     case Stav::cele:
-        return cislice       ? Stav::cele
+        return cislice(znak) ? Stav::cele
                : znak == '.' ? Stav::zlomek
                : exponent    ? Stav::exponent
                              : Stav::chyba;
     case Stav::tecka:
-        return cislice ? Stav::zlomek : Stav::chyba;
+        return cislice(znak) ? Stav::zlomek : Stav::chyba;
     case Stav::zlomek:
-        return cislice ? Stav::zlomek : exponent ? Stav::exponent : Stav::chyba;
+        return cislice(znak) ? Stav::zlomek : exponent ? Stav::exponent : Stav::chyba;
     case Stav::exponent:
         if (znamenko) {
             return Stav::znamenkoMocniny;
@@ -278,11 +164,18 @@ Stav krok(Stav stav, char znak)
         [[fallthrough]];
     case Stav::znamenkoMocniny:
     case Stav::mocnina:
-        return cislice ? Stav::mocnina : Stav::chyba;
+        return cislice(znak) ? Stav::mocnina : Stav::chyba;
     case Stav::chyba:
         break;
     }
     return Stav::chyba;
+}
+
+// The states in which the text read so far is a number of the points'
+// grammar.
+bool desetinne(Stav stav)
+{
+    return stav == Stav::cele || stav == Stav::zlomek || stav == Stav::mocnina;
 }
 
 // Every double, and every point halfway between two, is m * 2^e with m below
@@ -297,25 +190,37 @@ constexpr std::size_t platnych = 800;
 // the counts stay far from overflowing.
 constexpr std::int64_t mezMocniny = 100'000'000'000'000'000;
 
-// A number field as it streams, in memory that does not grow with it: its
-// grammar, the digits that decide its value, and what its message quotes.
+// A field's first bytes, as a message quotes them.
+struct Ukazka {
+    char bajty[40];
+    std::size_t delka = 0; // bytes in all, counted up to one past bajty
+};
+
+// A number field as it streams, from its first byte after the blanks before
+// it, in memory that does not grow with it. Its text less the spaces and
+// tabs after it, the "bare" text, is judged three ways: by the grammar; with
+// "," read as "." (two commas make two full stops, which no number has);
+// and from its second byte on, which inside a pair of quotes is the number
+// the quotes hold. So `"17,5" ` is quoted and holds a number.
 struct Cislo {
-    Stav stav = Stav::zacatek;
-    // The same bytes with "," read as ".", and those inside a pair of '"'
-    // (the state before the last byte is the one without the closing '"'):
-    // what a spreadsheet writes for a number.
+    Ukazka ukazka;
+    Stav presne = Stav::zacatek;
     Stav sCarkou = Stav::zacatek;
-    Stav vUvozovkach = Stav::zacatek;
-    Stav predPoslednim = Stav::zacatek;
+    Stav vnitrek = Stav::zacatek;
+    Stav predPoslednim = Stav::zacatek; // vnitrek before the bare text's last byte
+    char prvni = '\0';
     char posledni = '\0';
+    std::uint64_t delka = 0; // of the bare text
+    bool mezeryZa = false;   // spaces or tabs after the bare text, so far
+    // The value, from the grammar's digits: significant ones kept, leading
+    // zeros dropped.
     bool zaporne = false;
-    char cislice[platnych]; // significant: leading zeros are dropped
+    char cislice[platnych];
     std::size_t pocet = 0;
     bool dalsi = false;   // a non-zero digit past the kept ones
     std::int64_t rad = 0; // the value is cislice times ten to this
     bool zapornaMocnina = false;
     std::int64_t mocnina = 0; // the written exponent, saturated
-    Ukazka ukazka;
 };
 
 void pridejCislici(Cislo& cislo, char znak, bool zaTeckou)
@@ -337,17 +242,27 @@ void pridej(Cislo& cislo, char znak)
     if (ukazka.delka < sizeof ukazka.bajty) {
         ukazka.bajty[ukazka.delka] = znak;
     }
-    // Two commas make two full stops, which no number has.
+    ukazka.delka = std::min(ukazka.delka + 1, sizeof ukazka.bajty + 1);
+    if (mezera(znak)) {
+        cislo.mezeryZa = true;
+        return;
+    }
+    // Blanks with text after them are inside it, where no number has them.
+    if (cislo.mezeryZa) {
+        cislo.mezeryZa = false;
+        cislo.presne = cislo.sCarkou = cislo.vnitrek = Stav::chyba;
+    }
     const char tecka = znak == ',' ? '.' : znak;
     cislo.sCarkou = krok(cislo.sCarkou, tecka);
-    if (ukazka.delka > 0 && ukazka.bajty[0] == '"') {
-        cislo.predPoslednim = cislo.vUvozovkach;
-        cislo.vUvozovkach = krok(cislo.vUvozovkach, tecka);
+    if (cislo.delka == 0) {
+        cislo.prvni = znak;
+    } else {
+        cislo.predPoslednim = cislo.vnitrek;
+        cislo.vnitrek = krok(cislo.vnitrek, tecka);
     }
     cislo.posledni = znak;
-    ukazka.delka = std::min(ukazka.delka + 1, sizeof ukazka.bajty + 1);
-    const bool cislice = znak >= '0' && znak <= '9';
-    switch (cislo.stav = krok(cislo.stav, znak)) {
+    ++cislo.delka;
+    switch (cislo.presne = krok(cislo.presne, znak)) {
     case Stav::znamenko:
         cislo.zaporne = znak == '-';
         break;
@@ -355,7 +270,7 @@ void pridej(Cislo& cislo, char znak)
         pridejCislici(cislo, znak, false);
         break;
     case Stav::zlomek:
-        if (cislice) {
+        if (cislice(znak)) {
             pridejCislici(cislo, znak, true);
         }
         break;
@@ -370,54 +285,282 @@ void pridej(Cislo& cislo, char znak)
     }
 }
 
-// Reads a number field, after the blanks before it, up to its ";" or its
-// line's end. True when the field ended at a ";".
-bool cisloZ(std::istream& zdroj, Cislo& cislo, Radek& radek)
+// All that one record's line holds as far as a verdict needs it, gathered
+// byte by byte in one pass, so that a line of any length costs no memory.
+// The first name and the surname go straight into the record.
+struct Radek {
+    std::uint64_t stredniky = 0; // so the fields are one more
+    std::size_t delkaJmena = 0;  // counted up to one past the limit
+    bool nul = false;            // in the first name, where the read stops
+    bool pamet = false;          // the surname outgrew memory; the read stops
+    Cislo pokus;                 // the third field
+    Cislo body;                  // the fourth
+    bool plnoZaBody = false;     // a field after the fourth is not blank
+    // The line as a whole, for what a spreadsheet or an editor wrote there.
+    bool jine = false; // a byte other than a space, a tab or ";"
+    bool tabulator = false;
+    bool cr = false; // a "\r" that ends no line
+    std::uint64_t carky = 0;
+    // A "," inside a pair of '"', or one past the line's third "," between
+    // two digits: `Jana,Novakova,2,"17,5"` and `Jana,Novakova,2,17,5`.
+    bool carkaUvnitr = false;
+    std::uint64_t slova = 0;   // runs of bytes between spaces and tabs
+    bool konecSouboru = false; // the file's end ended the line
+    // Where the pass stands: the last byte, as if a blank began the line.
+    char predchozi = ' ';
+    bool vUvozovkach = false;
+    bool carkaVUvozovkach = false;
+    bool carkaZaCislici = false; // the last "," past the third followed a digit
+};
+
+void zapoctiRadek(Radek& radek, char znak)
 {
-    preskocMezery(zdroj, radek);
-    for (auto znak = bajt(zdroj, radek); znak != ';'; znak = bajt(zdroj, radek)) {
-        if (znak == Znaky::eof()) {
-            return false;
-        }
-        pridej(cislo, Znaky::to_char_type(znak));
+    const char predchozi = radek.predchozi;
+    radek.predchozi = znak;
+    switch (znak) {
+    case '\t':
+        radek.tabulator = true;
+        return;
+    case ' ':
+        return;
+    case ';':
+        break;
+    case ',':
+        ++radek.carky;
+        radek.carkaVUvozovkach = radek.carkaVUvozovkach || radek.vUvozovkach;
+        radek.carkaZaCislici = radek.carky > 3 && cislice(predchozi);
+        radek.jine = true;
+        break;
+    case '"':
+        radek.carkaUvnitr = radek.carkaUvnitr || radek.carkaVUvozovkach;
+        radek.vUvozovkach = !radek.vUvozovkach;
+        radek.carkaVUvozovkach = false;
+        radek.jine = true;
+        break;
+    case '\r':
+        radek.cr = true;
+        radek.jine = true;
+        break;
+    default:
+        radek.carkaUvnitr =
+            radek.carkaUvnitr || (predchozi == ',' && radek.carkaZaCislici && cislice(znak));
+        radek.jine = true;
+        break;
     }
-    return true;
+    radek.slova += mezera(predchozi) ? 1u : 0u;
 }
 
-bool desetinne(Stav stav)
+// Reads one record's line to its end, or to where a verdict needs no more:
+// a NUL in the first name, or a surname past memory. A field never reads
+// past its line, so a record that has lost a ";" costs its own line and not
+// the rest of the file.
+Radek prectiRadek(std::istream& zdroj, Vysledek& vysledek)
 {
-    return stav == Stav::cele || stav == Stav::zlomek || stav == Stav::mocnina;
+    Radek radek;
+    try {
+        for (auto znak = zdroj.get(); !konecRadku(zdroj, znak); znak = zdroj.get()) {
+            const char bajt = Znaky::to_char_type(znak);
+            zapoctiRadek(radek, bajt);
+            if (bajt == ';') {
+                ++radek.stredniky;
+                continue;
+            }
+            switch (radek.stredniky) {
+            case 0:
+                if (bajt == '\0') {
+                    radek.nul = true;
+                    return radek;
+                }
+                if (radek.delkaJmena < delkaJmena) {
+                    vysledek.jmeno[radek.delkaJmena] = bajt;
+                }
+                radek.delkaJmena = std::min(radek.delkaJmena + 1, delkaJmena + 1);
+                break;
+            case 1:
+                vysledek.prijmeni += bajt;
+                break;
+            case 2:
+            case 3: {
+                Cislo& cislo = radek.stredniky == 2 ? radek.pokus : radek.body;
+                if (cislo.ukazka.delka > 0 || !mezeraPredCislem(bajt)) {
+                    pridej(cislo, bajt);
+                }
+                break;
+            }
+            default:
+                radek.plnoZaBody = radek.plnoZaBody || !mezera(bajt);
+                break;
+            }
+        }
+        radek.konecSouboru = zdroj.eof();
+    } catch (const std::bad_alloc&) {
+        // Its bytes are let go before the message is built, which needs a
+        // little memory of its own.
+        std::string().swap(vysledek.prijmeni);
+        radek.pamet = true;
+    }
+    return radek;
 }
 
-// The text starts and ends with '"', as a spreadsheet quotes a field.
-bool vUvozovkach(const Cislo& cislo)
+// ---- The judge: one function decides a record's fault from its line.
+
+// Every fault that the program reports. The judge finds them; zprava words
+// them all.
+enum class Chyba {
+    zadna,
+    nelzeOtevrit,
+    nelzePrecist,
+    utf16,
+    chybi,
+    tvar, // not four fields: the ending says what the record's line holds
+    dlouheJmeno,
+    prijmeniPamet,
+    pokusNeniCislo,
+    pokusMimoRozsah,
+    bodyNejsouCislo,
+    bodyMimoRozsah,
+    vystup
+};
+
+// What a message says after its fault: for a shape fault, what the line
+// holds; for a number, what wrote it so; for a missing record, why.
+enum class Dovetek {
+    zadny,
+    prazdnaPole,
+    prazdnyRadek,
+    nulovyBajt,
+    jenCR,
+    tabulator,
+    carkaUvnitr,
+    mezery,
+    carka,
+    bezStredniku,
+    prazdnaZaBody,
+    poli,
+    zahlavi,
+    uvozovky,
+    apostrofy,
+    desetinnaCarka,
+    mezeraZa,
+    ctrlZ
+};
+
+struct Vada {
+    Chyba chyba = Chyba::zadna;
+    Dovetek dovetek = Dovetek::zadny;
+    int zaznam = 0;              // the record, from 1
+    std::uint64_t pocetPoli = 0; // for Dovetek::poli
+    Ukazka ukazka;               // the number field at fault
+};
+
+Vada nalez(Chyba chyba, Dovetek dovetek = Dovetek::zadny)
 {
-    return cislo.ukazka.delka >= 2 && cislo.ukazka.bajty[0] == '"' && cislo.posledni == '"';
+    Vada vada;
+    vada.chyba = chyba;
+    vada.dovetek = dovetek;
+    return vada;
 }
 
-// What a spreadsheet writes for a number: a number with "." or one "," as
-// its decimal point, maybe in quotes.
+bool jeCele(const Cislo& cislo)
+{
+    return !cislo.mezeryZa && cislo.presne == Stav::cele;
+}
+
+bool jeDesetinne(const Cislo& cislo)
+{
+    return !cislo.mezeryZa && desetinne(cislo.presne);
+}
+
+// The bare text starts and ends with the quote and holds more than it.
+bool vUvozovkach(const Cislo& cislo, char uvozovka)
+{
+    return cislo.delka >= 2 && cislo.prvni == uvozovka && cislo.posledni == uvozovka;
+}
+
+// What a user may have written for a number: the bare text, or what one
+// pair of '"' or of "'" around it holds, is a number with "." or one "," as
+// its decimal point.
 bool jakoCislo(const Cislo& cislo)
 {
-    return desetinne(cislo.sCarkou) || (vUvozovkach(cislo) && desetinne(cislo.predPoslednim));
+    return desetinne(cislo.sCarkou) || ((vUvozovkach(cislo, '"') || vUvozovkach(cislo, '\'')) &&
+                                        desetinne(cislo.predPoslednim));
 }
 
-Chyba pokusZ(const Cislo& cislo, std::int32_t& pokus)
+// The ending of a number that does not read, the first that fits: quotes,
+// apostrophes, a decimal comma (points only), then blanks after a number
+// that would read without them. `17,5 ` gets the comma's.
+Dovetek dovetekCisla(const Cislo& cislo, bool body)
 {
-    if (cislo.stav != Stav::cele) {
-        return Chyba::pokusNeniCislo;
+    if (vUvozovkach(cislo, '"')) {
+        return Dovetek::uvozovky;
     }
+    if (vUvozovkach(cislo, '\'')) {
+        return Dovetek::apostrofy;
+    }
+    if (body && desetinne(cislo.sCarkou) && !desetinne(cislo.presne)) {
+        return Dovetek::desetinnaCarka;
+    }
+    const bool cte = body ? desetinne(cislo.presne) : cislo.presne == Stav::cele;
+    return cislo.mezeryZa && cte ? Dovetek::mezeraZa : Dovetek::zadny;
+}
+
+// The ending of a shape fault: the first that fits the whole line.
+Dovetek dovetekTvaru(const Radek& radek)
+{
+    const bool bezStredniku = radek.stredniky == 0;
+    if (!radek.jine) {
+        return Dovetek::prazdnyRadek;
+    }
+    if (radek.nul) {
+        return Dovetek::nulovyBajt;
+    }
+    if (radek.cr) {
+        return Dovetek::jenCR;
+    }
+    if (bezStredniku && radek.tabulator) {
+        return Dovetek::tabulator;
+    }
+    if (bezStredniku && radek.carky > 3 && radek.carkaUvnitr) {
+        return Dovetek::carkaUvnitr;
+    }
+    if (bezStredniku && radek.carky < 3 && radek.slova >= 4) {
+        return Dovetek::mezery;
+    }
+    if (bezStredniku && radek.carky > 0) {
+        return Dovetek::carka;
+    }
+    if (bezStredniku) {
+        return Dovetek::bezStredniku;
+    }
+    return radek.stredniky > 3 && !radek.plnoZaBody ? Dovetek::prazdnaZaBody : Dovetek::poli;
+}
+
+Vada vadaTvaru(const Radek& radek)
+{
+    Vada vada = nalez(Chyba::tvar, dovetekTvaru(radek));
+    vada.pocetPoli = radek.stredniky + 1;
+    return vada;
+}
+
+Vada vadaCisla(Chyba chyba, const Cislo& cislo, Dovetek dovetek = Dovetek::zadny)
+{
+    Vada vada = nalez(chyba, dovetek);
+    vada.ukazka = cislo.ukazka;
+    return vada;
+}
+
+// The attempt's value, or false where it lies outside 32 bits.
+bool hodnotaPokusu(const Cislo& cislo, std::int32_t& pokus)
+{
     // The range has ten significant digits.
-    if (cislo.pocet <= 10) {
-        char text[11] = {'-', '0'};
-        std::copy_n(cislo.cislice, cislo.pocet, text + 1);
-        const char* zacatek = cislo.zaporne ? text : text + 1;
-        const char* konec = text + 1 + std::max<std::size_t>(cislo.pocet, 1);
-        if (std::from_chars(zacatek, konec, pokus).ec == std::errc{}) {
-            return Chyba::zadna;
-        }
+    if (cislo.pocet > 10) {
+        return false;
     }
-    return Chyba::pokusMimoRozsah;
+    char text[11] = {'-', '0'};
+    std::copy_n(cislo.cislice, cislo.pocet, text + 1);
+    const char* zacatek = cislo.zaporne ? text : text + 1;
+    const char* konec = text + 1 + std::max<std::size_t>(cislo.pocet, 1);
+    return std::from_chars(zacatek, konec, pokus).ec == std::errc{};
 }
 
 // The nearest double to digits and a power of ten, ties to even, or false
@@ -449,14 +592,12 @@ constexpr std::size_t cifer(std::int64_t cislo)
     return cislo < 10 ? 1 : 1 + cifer(cislo / 10);
 }
 
-Chyba bodyZ(const Cislo& cislo, double& body)
+// The points' value, or false where it lies beyond the largest double.
+bool hodnotaBodu(const Cislo& cislo, double& body)
 {
-    if (!desetinne(cislo.stav)) {
-        return Chyba::bodyNejsouCislo;
-    }
     if (cislo.pocet == 0) {
         body = cislo.zaporne ? -0.0 : 0.0;
-        return Chyba::zadna;
+        return true;
     }
     // The kept digits, a 1 for those dropped, and the power of ten, which
     // past this bound decides nothing more. The text is sized from the bound,
@@ -475,120 +616,77 @@ Chyba bodyZ(const Cislo& cislo, double& body)
     *konec = '\0';
     double hodnota = 0.0;
     if (!naDouble(text, konec, mocnina + pocet > 0, hodnota)) {
-        return Chyba::bodyMimoRozsah;
+        return false;
     }
     body = cislo.zaporne ? -hodnota : hodnota;
-    return Chyba::zadna;
+    return true;
 }
 
-// The fields of one record in order, up to the first at fault.
-Chyba poleZ(std::istream& zdroj, Vysledek& vysledek, Radek& radek, Cislo& pokus, Cislo& body)
+// A record's fault, and its numbers where it has none. The order, which
+// docs/format.md gives too:
+// 1. a surname past memory, whose bytes are gone;
+// 2. a spreadsheet's empty row, blanks and ";" alone, whatever its fields;
+// 3. the fields in their order: the first name (its line ends first: a
+//    shape fault; too long), the surname (its line ends first), the attempt
+//    (its line ends first; no whole number; out of range), the points (they
+//    end at a ";": a shape fault; no number; out of range).
+// A header row is a record 1 whose attempt is not empty and whose numbers
+// are neither like one: `Pokus;Body`, not `'2';'17,5'` nor `2 ;x`.
+Vada posud(const Radek& radek, bool prvni, Vysledek& vysledek)
 {
-    if (const Chyba chyba = jmenoZ(zdroj, vysledek.jmeno, radek); chyba != Chyba::zadna) {
-        return chyba;
+    if (radek.pamet) {
+        return nalez(Chyba::prijmeniPamet);
     }
-    if (const Chyba chyba = prijmeniZ(zdroj, vysledek.prijmeni, radek); chyba != Chyba::zadna) {
-        return chyba;
-    }
-    if (!cisloZ(zdroj, pokus, radek)) {
-        return Chyba::tvar;
-    }
-    if (const Chyba chyba = pokusZ(pokus, vysledek.pokus); chyba != Chyba::zadna) {
-        return chyba;
-    }
-    if (cisloZ(zdroj, body, radek)) {
-        return Chyba::tvar;
-    }
-    return bodyZ(body, vysledek.body);
-}
-
-// The ending of a shape fault: the first that fits the whole line.
-Dovetek tvarRadku(const Radek& radek)
-{
-    if (!radek.jine) {
-        return Dovetek::prazdnyRadek;
-    }
-    if (radek.nul) {
-        return Dovetek::nulovyBajt;
-    }
-    if (radek.cr) {
-        return Dovetek::jenCR;
-    }
-    if (radek.stredniky > 0) {
-        return Dovetek::poli;
-    }
-    if (radek.tabulator) {
-        return Dovetek::tabulator;
-    }
-    return radek.carka ? Dovetek::carka : Dovetek::bezStredniku;
-}
-
-// Reads one record and judges the fault of its first field at fault, if any,
-// on what the whole line holds. The line is read on only as far as that
-// takes: a NUL decides at once.
-Vada zaznamZ(std::istream& zdroj, Vysledek& vysledek, bool prvni)
-{
-    Radek radek;
-    Cislo pokus;
-    Cislo body;
-    Vada vada;
-    vada.chyba = poleZ(zdroj, vysledek, radek, pokus, body);
-    if (vada.chyba == Chyba::zadna || vada.chyba == Chyba::prijmeniPamet) {
-        return vada;
-    }
-    // A header row names the fields where a record has its numbers; only
-    // the first record can be one.
-    if (vada.chyba == Chyba::pokusNeniCislo && prvni && pokus.ukazka.delka > 0 &&
-        !jakoCislo(pokus)) {
-        cisloZ(zdroj, body, radek);
-        if (!jakoCislo(body)) {
-            vada.dovetek = Dovetek::zahlavi;
-        }
-    }
-    if (!radek.konec && !radek.nul && (vada.chyba == Chyba::tvar || !radek.jine)) {
-        zbytekRadku(zdroj, radek);
-    }
-    // A spreadsheet's empty row: that says more than any field's fault.
     if (!radek.jine && radek.stredniky > 0) {
-        vada.chyba = Chyba::tvar;
-        vada.dovetek = Dovetek::prazdnaPole;
-        return vada;
+        return nalez(Chyba::tvar, Dovetek::prazdnaPole);
     }
-    switch (vada.chyba) {
-    case Chyba::tvar:
-        vada.dovetek = tvarRadku(radek);
-        vada.poli = radek.stredniky + 1;
-        break;
-    case Chyba::pokusNeniCislo:
-        if (vada.dovetek != Dovetek::zahlavi && vUvozovkach(pokus)) {
-            vada.dovetek = Dovetek::uvozovky;
-        }
-        vada.pole = pokus.ukazka;
-        break;
-    case Chyba::pokusMimoRozsah:
-        vada.pole = pokus.ukazka;
-        break;
-    case Chyba::bodyNejsouCislo:
-        vada.dovetek = vUvozovkach(body)         ? Dovetek::uvozovky
-                       : desetinne(body.sCarkou) ? Dovetek::desetinnaCarka
-                                                 : Dovetek::zadny;
-        vada.pole = body.ukazka;
-        break;
-    case Chyba::bodyMimoRozsah:
-        vada.pole = body.ukazka;
-        break;
-    default:
-        break;
+    if (radek.stredniky == 0) {
+        return vadaTvaru(radek);
     }
-    return vada;
+    if (radek.delkaJmena > delkaJmena) {
+        return nalez(Chyba::dlouheJmeno);
+    }
+    if (radek.stredniky < 3) {
+        return vadaTvaru(radek);
+    }
+    if (!jeCele(radek.pokus)) {
+        const bool zahlavi = prvni && radek.pokus.ukazka.delka > 0 && !jakoCislo(radek.pokus) &&
+                             !jakoCislo(radek.body);
+        return vadaCisla(Chyba::pokusNeniCislo, radek.pokus,
+                         zahlavi ? Dovetek::zahlavi : dovetekCisla(radek.pokus, false));
+    }
+    if (!hodnotaPokusu(radek.pokus, vysledek.pokus)) {
+        return vadaCisla(Chyba::pokusMimoRozsah, radek.pokus);
+    }
+    if (radek.stredniky > 3) {
+        return vadaTvaru(radek);
+    }
+    if (!jeDesetinne(radek.body)) {
+        return vadaCisla(Chyba::bodyNejsouCislo, radek.body, dovetekCisla(radek.body, true));
+    }
+    if (!hodnotaBodu(radek.body, vysledek.body)) {
+        return vadaCisla(Chyba::bodyMimoRozsah, radek.body);
+    }
+    return {};
 }
 
-// A fault that needs no more than the record it is in.
-Vada nalez(Chyba chyba, int zaznam = 0)
+// Reads and judges one record. Where the reader met the end of the file
+// before the record could end, on Windows that may be a Ctrl+Z with more of
+// the file after it, which then is the fault.
+Vada prectiZaznam(std::istream& zdroj, Vysledek& vysledek, bool prvni)
 {
-    Vada vada;
-    vada.chyba = chyba;
-    vada.zaznam = zaznam;
+    // A read error leaves the stream bad; it is reported below.
+    if (zdroj.peek() == Znaky::eof() && !zdroj.bad()) {
+        return nalez(Chyba::chybi, konciCtrlZ() ? Dovetek::ctrlZ : Dovetek::zadny);
+    }
+    const Radek radek = prectiRadek(zdroj, vysledek);
+    if (zdroj.bad()) {
+        return nalez(Chyba::nelzePrecist);
+    }
+    const Vada vada = posud(radek, prvni, vysledek);
+    if (vada.chyba != Chyba::zadna && radek.konecSouboru && konciCtrlZ()) {
+        return nalez(Chyba::chybi, Dovetek::ctrlZ);
+    }
     return vada;
 }
 
@@ -597,28 +695,22 @@ Vada nalez(Chyba chyba, int zaznam = 0)
 // file's tail is never read.
 Vada nactiData(std::ifstream& zdroj, Vysledek* cil)
 {
-    if (znackaZ(zdroj, utf16LE) || znackaZ(zdroj, utf16BE)) {
+    if (prectiZnacku(zdroj, utf16LE) || prectiZnacku(zdroj, utf16BE)) {
         return nalez(Chyba::utf16);
     }
     // The UTF-8 mark says how the file is encoded; it is not part of the
     // first name.
-    znackaZ(zdroj, utf8);
+    prectiZnacku(zdroj, utf8);
     for (int i = 0; i < 2; ++i) {
-        // A read error leaves the stream bad; it is reported below.
-        if (zdroj.peek() == Znaky::eof() && !zdroj.bad()) {
-            return nalez(Chyba::chybi, i + 1);
-        }
-        Vada vada = zaznamZ(zdroj, cil[i], i == 0);
-        if (zdroj.bad()) {
-            return nalez(Chyba::nelzePrecist);
-        }
-        if (vada.chyba != Chyba::zadna) {
+        if (Vada vada = prectiZaznam(zdroj, cil[i], i == 0); vada.chyba != Chyba::zadna) {
             vada.zaznam = i + 1;
             return vada;
         }
     }
     return {};
 }
+
+// ---- The messages.
 
 // A field as a message quotes it: its first 40 bytes, control bytes as \xhh.
 std::string uvozene(const Ukazka& ukazka)
@@ -669,18 +761,18 @@ std::string zprava(const Vada& vada)
         text += zaznam + ": prijmeni se nevejde do pameti";
         break;
     case Chyba::pokusNeniCislo:
-        text += zaznam + ": pokus " + uvozene(vada.pole) + " neni cele cislo";
+        text += zaznam + ": pokus " + uvozene(vada.ukazka) + " neni cele cislo";
         break;
     case Chyba::pokusMimoRozsah:
-        text += zaznam + ": pokus " + uvozene(vada.pole) + " je mimo rozsah " +
+        text += zaznam + ": pokus " + uvozene(vada.ukazka) + " je mimo rozsah " +
                 std::to_string(std::numeric_limits<std::int32_t>::min()) + " az " +
                 std::to_string(std::numeric_limits<std::int32_t>::max());
         break;
     case Chyba::bodyNejsouCislo:
-        text += zaznam + ": body " + uvozene(vada.pole) + " nejsou cislo";
+        text += zaznam + ": body " + uvozene(vada.ukazka) + " nejsou cislo";
         break;
     case Chyba::bodyMimoRozsah:
-        text += zaznam + ": body " + uvozene(vada.pole) + " jsou mimo rozsah";
+        text += zaznam + ": body " + uvozene(vada.ukazka) + " jsou mimo rozsah";
         break;
     case Chyba::vystup:
         text = "standardni vystup nelze zapsat";
@@ -704,15 +796,24 @@ std::string zprava(const Vada& vada)
     case Dovetek::tabulator:
         text += ": pole jsou oddelena tabulatorem, ne strednikem";
         break;
+    case Dovetek::carkaUvnitr:
+        text += ": pole jsou oddelena carkou, ktera je i uvnitr pole";
+        break;
+    case Dovetek::mezery:
+        text += ": pole jsou oddelena mezerami, ne strednikem";
+        break;
     case Dovetek::carka:
         text += ": pole jsou oddelena carkou, ne strednikem";
         break;
     case Dovetek::bezStredniku:
         text += ": radek nema zadny strednik";
         break;
+    case Dovetek::prazdnaZaBody:
+        text += ": za body jsou prazdna pole";
+        break;
     case Dovetek::poli:
-        text +=
-            ": ma " + std::to_string(vada.poli) + (vada.poli < 5 ? " pole" : " poli") + " misto 4";
+        text += ": ma " + std::to_string(vada.pocetPoli) +
+                (vada.pocetPoli < 5 ? " pole" : " poli") + " misto 4";
         break;
     case Dovetek::zahlavi:
         text += ": radek zahlavi do souboru nepatri";
@@ -720,33 +821,20 @@ std::string zprava(const Vada& vada)
     case Dovetek::uvozovky:
         text += ": cislo je v uvozovkach";
         break;
+    case Dovetek::apostrofy:
+        text += ": cislo je v apostrofech";
+        break;
     case Dovetek::desetinnaCarka:
         text += ": desetinna cast se oddeluje teckou";
         break;
+    case Dovetek::mezeraZa:
+        text += ": za cislem je mezera";
+        break;
+    case Dovetek::ctrlZ:
+        text += ": soubor konci znakem Ctrl+Z";
+        break;
     }
     return text;
-}
-
-void vypisData(const Vysledek* data)
-{
-    for (int i = 0; i < 2; ++i) {
-        const Vysledek& vysledek = data[i];
-        std::cout << vysledek.jmeno << ' ' << vysledek.prijmeni << ", " << vysledek.pokus
-                  << ". pokus, ziskane body: " << vysledek.body << std::endl;
-    }
-}
-
-// A POSIX system opens a directory as a file, and each library then fails
-// its reads in its own way. Windows refuses to open one, so its exe does
-// without the filesystem library, which would add a tenth to its size.
-bool adresar([[maybe_unused]] const char* nazev)
-{
-#ifdef _WIN32
-    return false;
-#else
-    std::error_code nezjisteno;
-    return std::filesystem::is_directory(nazev, nezjisteno);
-#endif
 }
 
 // Every failure ends the run alike: its message, one line on standard
@@ -757,7 +845,20 @@ int ohlas(const Vada& vada)
     return EXIT_FAILURE;
 }
 
+// ---- The listing.
+
+void vypisData(const Vysledek* data)
+{
+    for (int i = 0; i < 2; ++i) {
+        const Vysledek& vysledek = data[i];
+        std::cout << vysledek.jmeno << ' ' << vysledek.prijmeni << ", " << vysledek.pokus
+                  << ". pokus, ziskane body: " << vysledek.body << std::endl;
+    }
+}
+
 } // namespace
+
+// ---- The entry point.
 
 int main()
 {

@@ -59,7 +59,11 @@ while IFS=: read -r text ending; do
     shows "a 200 MB line of '$text'" '' "$(shape "$ending")"
 done <<'LINES'
 a:radek nema zadny strednik
-Jana,Novakova,2,17.5,:pole jsou oddelena carkou, ne strednikem
+Jana,Novakova,2,17.5,:pole jsou oddelena carkou, ktera je i uvnitr pole
+,:pole jsou oddelena carkou, ne strednikem
+a :pole jsou oddelena mezerami, ne strednikem
+ :radek je prazdny
+;:radek ma jen prazdna pole
 Jana\tNovakova\t2\t17.5\t:pole jsou oddelena tabulatorem, ne strednikem
 LINES
 

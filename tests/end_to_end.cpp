@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -166,7 +167,14 @@ const std::string commaSeparated = shape("pole jsou oddelena carkou, ne strednik
 const std::string noSemicolon = shape("radek nema zadny strednik");
 const std::string emptyFields = shape("radek ma jen prazdna pole");
 const std::string carriageReturns = shape("radky konci jen znakem CR");
+const std::string commaInField = shape("pole jsou oddelena carkou, ktera je i uvnitr pole");
+const std::string spaceSeparated = shape("pole jsou oddelena mezerami, ne strednikem");
+const std::string emptyAfterPoints = shape("za body jsou prazdna pole");
 const std::string inQuotes = ": cislo je v uvozovkach";
+const std::string inApostrophes = ": cislo je v apostrofech";
+const std::string blankAfter = ": za cislem je mezera";
+const std::string isHeader = ": radek zahlavi do souboru nepatri";
+const std::string ctrlZ = ": soubor konci znakem Ctrl+Z";
 const std::string mark = "\xef\xbb\xbf"; // UTF-8 byte-order mark
 // "\xc4\x8d" is a two-byte letter: it takes two of the 49 bytes.
 const std::string name47 = std::string(45, 'a') + "\xc4\x8d";
@@ -487,8 +495,20 @@ std::vector<Case> cases()
          .result = rejected("zaznam 1" + shape("ma 3 pole misto 4"))},
         // The fields are counted to the line's end, however far it is.
         record1("ExtraField", "Alfa;Beta;2;17.5;3\n", shape("ma 5 poli misto 4")),
-        record1("ManyExtraFields", "Alfa;Beta;2;17.5" + std::string(3000, ';') + "\n",
+        record1("ManyEmptyFields", "Alfa;Beta;2;17.5" + std::string(3000, ';') + "\n",
+                emptyAfterPoints),
+        record1("ManyExtraFields", "Alfa;Beta;2;17.5" + std::string(3000, ';') + "x\n",
                 shape("ma 3004 poli misto 4")),
+        // A "\r" at the file's end ends no line: it is a byte of it.
+        {.name = "CarriageReturnEndsFileAfterSurname",
+         .csv = "A;B;\r",
+         .result = rejected("zaznam 1" + carriageReturns)},
+        // Each record's numbers start afresh, however long the last ones.
+        {.name = "AttemptsAfterLongNumbers",
+         .csv = "Alfa;Beta;0000000000000000000002;" + std::string(900, '1') +
+                "e-899\nGama;Delta;1000000000;20\n",
+         .result = listed(line("Alfa Beta", "2. pokus, ziskane body: 1.11111") +
+                          line("Gama Delta", "1000000000. pokus, ziskane body: 20"))},
         // A lone "\r" ends no line, so the next record makes more fields.
         record1("LoneCarriageReturn", "Alfa;Beta;2;17.5\r", carriageReturns),
         {.name = "BlankLineBetweenRecords",
@@ -498,14 +518,19 @@ std::vector<Case> cases()
         attempt("AttemptNotANumber", "x", notWhole("x")),
         attempt("AttemptMissing", "", notWhole("")),
         attempt("AttemptFraction", "2.0", notWhole("2.0")),
-        attempt("BlankAfterAttempt", "2 ", notWhole("2 ")),
         attempt("AttemptSignOnly", "-", notWhole("-")),
         attempt("AttemptTwoSigns", "+-2", notWhole("+-2")),
         attempt("AttemptHexadecimal", "0x10", notWhole("0x10")),
         attempt("AttemptWithSlash", "1/2", notWhole("1/2")),
         attempt("AttemptInfinite", "inf", notWhole("inf")),
         attempt("AttemptNotANumberNan", "nan", notWhole("nan")),
-        attempt("AttemptControlByteShown", "2\t", notWhole("2\\x09")),
+        attempt("AttemptBackspaceShown", "2\x08", notWhole("2\\x08")),
+        attempt("AttemptCancelShown", "2\x18", notWhole("2\\x18")),
+        // A control byte is no blank to skip before a number.
+        attempt("AttemptAfterControlByte",
+                "\x01"
+                "2",
+                notWhole("\\x012")),
         attempt("AttemptUnitSeparatorShown", "2\x1f", notWhole("2\\x1f")),
         attempt("AttemptDataLinkEscapeShown", "2\x10", notWhole("2\\x10")),
         attempt("AttemptAboveRange", "2147483648", attemptOutOfRange("2147483648")),
@@ -521,6 +546,9 @@ std::vector<Case> cases()
                 notWhole(std::string(40, 'x') + "...")),
 
         badPoints("DecimalComma", "17,5", decimalComma("17,5")),
+        badPoints("SignedDecimalComma", "-17,5", decimalComma("-17,5")),
+        badPoints("LetterFInPoints", "1f5", notNumber("1f5")),
+        badPoints("CapitalFInPoints", "1F5", notNumber("1F5")),
         badPoints("DecimalCommaWithExponent", ",5e3", decimalComma(",5e3")),
         badPoints("TwoCommasNoHint", "1,234,5", notNumber("1,234,5")),
         badPoints("CommaInNonNumberNoHint", "17,5x", notNumber("17,5x")),
@@ -547,7 +575,6 @@ std::vector<Case> cases()
         badPoints("ExponentSignAfterDigits", "1e5-3", notNumber("1e5-3")),
         badPoints("ExponentWithoutMantissa", "e5", notNumber("e5")),
         badPoints("SignedExponentWithoutMantissa", "-e5", notNumber("-e5")),
-        badPoints("BlankAfterPoints", "17.5 ", notNumber("17.5 ")),
         badPoints("PointsControlBytesShown", "1\x7f\x01\xc4\x8d", notNumber("1\\x7f\\x01\xc4\x8d")),
         badPoints("PointsShown40BytesWhole", "1" + std::string(38, '0') + "x",
                   notNumber("1" + std::string(38, '0') + "x")),
@@ -572,11 +599,35 @@ std::vector<Case> cases()
          .result = rejected("zaznam 2" + decimalComma("20,5"))},
 
         // Windows reads the file in text mode: Ctrl-Z ends it there, and
-        // "\r\r\n" reaches the program as "\r\n".
+        // "\r\r\n" reaches the program as "\r\n". Where the file goes on
+        // past the Ctrl-Z that ended a record's line or came in its place,
+        // the message says so; a Ctrl-Z that is the file's last byte ends
+        // nothing early.
         {.name = "CtrlZAfterPoints",
          .csv = "Alfa;Beta;2;17.5\x1a\n" + record2,
          .result = rejected("zaznam 1" + notNumber("17.5\\x1a")),
-         .onWindows = rejected("zaznam 2 chybi")},
+         .onWindows = rejected("zaznam 2 chybi" + ctrlZ)},
+        {.name = "CtrlZInSurname",
+         .csv = "Alfa;Be\x1ata;2;17.5\n" + record2,
+         .result = listed(line("Alfa Be\x1ata", "2. pokus, ziskane body: 17.5") + line2),
+         .onWindows = rejected("zaznam 1 chybi" + ctrlZ)},
+        {.name = "CtrlZAfterAttempt",
+         .csv = "Alfa;Beta;2\x1a;17.5\n" + record2,
+         .result = rejected("zaznam 1" + notWhole("2\\x1a")),
+         .onWindows = rejected("zaznam 1 chybi" + ctrlZ)},
+        {.name = "CtrlZStartsRecord2",
+         .csv = "Alfa;Beta;2;17.5\n\x1a" + record2,
+         .result = listed(line("Alfa Beta", "2. pokus, ziskane body: 17.5") +
+                          line("\x1aGama Delta", "1. pokus, ziskane body: 20")),
+         .onWindows = rejected("zaznam 2 chybi" + ctrlZ)},
+        {.name = "CtrlZEndsFile",
+         .csv = "Alfa;Beta;2;17.5\nGama;Delta;1;20\x1a",
+         .result = rejected("zaznam 2" + notNumber("20\\x1a")),
+         .onWindows = listed(twoLines)},
+        {.name = "CtrlZEndsFileAfterFault",
+         .csv = "Alfa;Beta;2;17.5\nGama;Delta;x;20\x1a",
+         .result = rejected("zaznam 2" + notWhole("x"))},
+        {.name = "CtrlZAfterLastLine", .csv = twoRecords + "\x1a", .result = listed(twoLines)},
         {.name = "DoubleCarriageReturn",
          .csv = "Alfa;Beta;2;17.5\r\r\n" + record2,
          .result = rejected("zaznam 1" + notNumber("17.5\\x0d")),
@@ -588,115 +639,189 @@ std::vector<Case> cases()
          .fullStdout = true},
     };
 
-    // What a spreadsheet or an editor writes instead of the format, each
-    // saved with either line end.
-    const auto header = [&](std::string name, const std::string& line, const std::string& shown) {
-        return record1(std::move(name), line,
-                       notWhole(shown) + ": radek zahlavi do souboru nepatri");
+    // What a spreadsheet or an editor writes instead of the format: one line,
+    // record 1's or record 2's, judged alike with either line end and as the
+    // file's last line without one.
+    struct Written {
+        std::string name;
+        std::string line; // without its line end
+        std::string fault;
+        int record = 1;
     };
-    const std::vector<Case> written = {
-        record1("CommaSeparated", "Jana,Novakova,2,17.5\n", commaSeparated),
-        record1("TabSeparated", "Jana\tNovakova\t2\t17.5\n", tabSeparated),
-        record1("TabsBeforeCommas", "Jana\tNovakova\t2\t17,5\n", tabSeparated),
-        record1("NoSeparatorAtAll", "Jana Novakova 2 17.5\n", noSemicolon),
-        record1("UnusedColumnsToTheRight", "Jana;Novakova;2;17.5;;\n", shape("ma 6 poli misto 4")),
-        record1("ThreeFields", "Jana;Novakova;2\n", shape("ma 3 pole misto 4")),
-        record1("TwoFields", "Jana;Novakova\n", shape("ma 2 pole misto 4")),
-        record1("EmptyLineAsRecord1", "\n", blankLine),
-        {.name = "EmptyLineAsRecord2",
-         .csv = "Jana;Novakova;2;17.5\n\n",
-         .result = rejected("zaznam 2" + blankLine)},
-        {.name = "BlanksAsRecord2",
-         .csv = "Jana;Novakova;2;17.5\n \t \n" + record2,
-         .result = rejected("zaznam 2" + blankLine)},
-        header("HeaderRow", "jmeno;prijmeni;pokus;body\n", "pokus"),
-        header("HeaderRowWithDiacritics", "Jm\xc3\xa9no;P\xc5\x99\xc3\xadjmen\xc3\xad;Pokus;Body\n",
+    const auto header = [](std::string name, std::string line, const std::string& shown) {
+        return Written{std::move(name), std::move(line), notWhole(shown) + isHeader};
+    };
+    const std::vector<Written> written = {
+        {"CommaSeparated", "Jana,Novakova,2,17.5", commaSeparated},
+        {"TabSeparated", "Jana\tNovakova\t2\t17.5", tabSeparated},
+        {"TabsBeforeCommas", "Jana\tNovakova\t2\t17,5", tabSeparated},
+        {"TabsBeforeSpaces", "Jana\tNovakova 2 17.5", tabSeparated},
+        // A comma that is no separator: in quotes, or a decimal comma, as a
+        // spreadsheet with "," as its separator writes them.
+        {"CommasAndQuotedDecimalComma", "Jana,Novakova,2,\"17,5\"", commaInField},
+        {"CommasAndDecimalComma", "Jana,Novakova,2,17,5", commaInField},
+        {"CommasAndSignedDecimalComma", "Jana,Novakova,2,-17,5", commaInField},
+        {"CommasAndQuotedNameWithComma", "\"Novakova, Jana\",x,2,17.5", commaInField},
+        {"CommasAndFifthNumber", "Jana,Novakova,2,17.5,3", commaInField},
+        // Every comma a separator, or the pair or the digits not whole.
+        {"CommasAndEmptyColumns", "Jana,Novakova,2,17.5,,", commaSeparated},
+        {"CommasAndQuoteNotClosed", "Jana,Novakova,2,\"x,y", commaSeparated},
+        {"CommasQuotedNameOfThree", "\"Novakova, Jana\",2,17.5", commaSeparated},
+        {"CommasDigitsAroundThirdComma", "a,b,1,2", commaSeparated},
+        {"CommasDigitBeforeFourthOnly", "a,b,c,1,x", commaSeparated},
+        {"CommasDigitAfterFourthOnly", "a,b,c,x,1", commaSeparated},
+        {"CommasAndFourWords", "a,b,c,d e f g", commaSeparated},
+        {"CommaInThreeWords", "Jana Novakova 2,5", commaSeparated},
+        // Words between spaces, as typed or padded: the comma is a decimal one.
+        {"SpacesAndDecimalComma", "Jana Novakova 2 17,5", spaceSeparated},
+        {"SpacesOnly", "Jana Novakova 2 17.5", spaceSeparated},
+        {"SpacesRunsOfThem", "  Jana  Novakova   2    17.5  ", spaceSeparated},
+        {"SpacesAndTwoCommas", "a,b,c d e f", spaceSeparated},
+        {"SpacesThreeWords", " Jana Novakova 2 ", noSemicolon},
+        {"UnusedColumnsToTheRight", "Jana;Novakova;2;17.5;;", emptyAfterPoints},
+        {"BlankColumnsToTheRight", "Jana;Novakova;2;17.5; ;\t", emptyAfterPoints},
+        {"DecimalCommaThenEmptyColumns", "Jana;Novakova;2;17,5;;", emptyAfterPoints},
+        {"TextInAColumnToTheRight", "Jana;Novakova;2;17.5;;x", shape("ma 6 poli misto 4")},
+        {"DecimalCommaMadeSemicolon", "Jana;Novakova;2;17;5", shape("ma 5 poli misto 4")},
+        {"VerticalTabToTheRight", "Jana;Novakova;2;17.5;\v", shape("ma 5 poli misto 4")},
+        {"ThreeFields", "Jana;Novakova;2", shape("ma 3 pole misto 4")},
+        {"TwoFields", "Jana;Novakova", shape("ma 2 pole misto 4")},
+        {"EmptyLine", "", blankLine},
+        {"EmptyLineAsRecord2", "", blankLine, 2},
+        {"BlanksAsRecord2", " \t ", blankLine, 2},
+        {"TwoBlanks", "  ", blankLine},
+        header("HeaderRow", "jmeno;prijmeni;pokus;body", "pokus"),
+        header("HeaderRowWithDiacritics", "Jm\xc3\xa9no;P\xc5\x99\xc3\xadjmen\xc3\xad;Pokus;Body",
                "Pokus"),
         // A header is judged by its two numbers' fields, and digits in its
         // names make it none the less one.
         header("HeaderWithDigits",
-               "Jm\xc3\xa9no;P\xc5\x99\xc3\xadjmen\xc3\xad;Pokus (1-3);Body (max. 20)\n",
+               "Jm\xc3\xa9no;P\xc5\x99\xc3\xadjmen\xc3\xad;Pokus (1-3);Body (max. 20)",
                "Pokus (1-3)"),
-        header("HeaderQuoted", "\"jmeno\";\"prijmeni\";\"pokus\";\"body\"\n", "\"pokus\""),
-        header("HeaderFiveColumns", "jmeno;prijmeni;pokus;body;poznamka\n", "pokus"),
-        header("HeaderWithoutPointsName", "Jmeno;Prijmeni;Pokus;\n", "Pokus"),
-        header("HeaderOneByteAttempt", "a;b;c;d\n", "c"),
-        header("HeaderAttemptWithDigit", "a;b;1x;d\n", "1x"),
-        header("HeaderAttemptLikeTime", "a;b;1:30;d\n", "1:30"),
+        header("HeaderWithRanges", "Jmeno;Prijmeni;Pokus (1-3);Body (0-20)", "Pokus (1-3)"),
+        header("HeaderQuoted", "\"jmeno\";\"prijmeni\";\"pokus\";\"body\"", "\"pokus\""),
+        header("HeaderInApostrophes", "'jmeno';'prijmeni';'pokus';'body'", "'pokus'"),
+        header("HeaderWithBlanks", "jmeno ; prijmeni ; pokus ; body ", "pokus "),
+        header("HeaderFiveColumns", "jmeno;prijmeni;pokus;body;poznamka", "pokus"),
+        header("HeaderWithoutPointsName", "Jmeno;Prijmeni;Pokus;", "Pokus"),
+        header("HeaderOneByteAttempt", "a;b;c;d", "c"),
+        header("HeaderAttemptWithDigit", "a;b;1x;d", "1x"),
+        header("HeaderAttemptLikeTime", "a;b;1:30;d", "1:30"),
+        header("HeaderMixedQuotes", "a;b;\"2';'1\"", "\"2'"),
+        header("HeaderQuotedTwoCommas", "a;b;\"1,5,0\";x", "\"1,5,0\""),
         // Either number's field written as a number makes a record with a
-        // typo: with ".", one ",", in quotes, or as no whole number.
-        attempt("AttemptNotANumberBesidePoints", "x", notWhole("x")),
-        attempt("AttemptWithDigit", "2x", notWhole("2x")),
-        record1("AttemptNotANumberBesideDecimalComma", "Alfa;Beta;x;17,5\n", notWhole("x")),
-        record1("AttemptNotANumberBesideQuotedPoints", "Alfa;Beta;x;\"17.5\"\n", notWhole("x")),
-        record1("AttemptNotANumberBesideQuotedComma", "Alfa;Beta;x;\"1,5e3\"\n", notWhole("x")),
-        record1("AttemptFractionBesideNoPoints", "Alfa;Beta;2.5;x\n", notWhole("2.5")),
-        record1("AttemptDecimalCommaBesideNoPoints", "Alfa;Beta;1,5;x\n", notWhole("1,5")),
-        record1("AttemptQuotedNumberBesideNoPoints", "Alfa;Beta;\"1\";x\n",
-                notWhole("\"1\"") + inQuotes),
-        record1("AttemptTwoCommasBesideNoPoints", "Alfa;Beta;1,5,0;x\n",
-                notWhole("1,5,0") + ": radek zahlavi do souboru nepatri"),
-        {.name = "HeaderRowAsRecord2",
-         .csv = "Jana;Novakova;2;17.5\njmeno;prijmeni;pokus;body\n",
-         .result = rejected("zaznam 2" + notWhole("pokus"))},
+        // typo: with ".", one ",", in quotes or apostrophes, with blanks
+        // around it, or as no whole number.
+        {"AttemptNotANumberBesidePoints", "Alfa;Beta;x;17.5", notWhole("x")},
+        {"AttemptWithDigit", "Alfa;Beta;2x;17.5", notWhole("2x")},
+        {"AttemptNotANumberBesideDecimalComma", "Alfa;Beta;x;17,5", notWhole("x")},
+        {"AttemptNotANumberBesideQuotedPoints", "Alfa;Beta;x;\"17.5\"", notWhole("x")},
+        {"AttemptNotANumberBesideQuotedComma", "Alfa;Beta;x;\"1,5e3\"", notWhole("x")},
+        {"AttemptNotANumberBesidePointsInApostrophes", "Alfa;Beta;'x';'17.5'",
+         notWhole("'x'") + inApostrophes},
+        {"AttemptNotANumberBesideSignedComma", "Alfa;Beta;x;-17,5", notWhole("x")},
+        {"AttemptNotANumberBesideBlankedPoints", "Alfa;Beta;pokus ;17.5 \t", notWhole("pokus ")},
+        {"AttemptFractionBesideNoPoints", "Alfa;Beta;2.5;x", notWhole("2.5")},
+        {"AttemptDecimalCommaBesideNoPoints", "Alfa;Beta;1,5;x", notWhole("1,5")},
+        {"AttemptQuotedNumberBesideNoPoints", "Alfa;Beta;\"1\";x", notWhole("\"1\"") + inQuotes},
+        {"AttemptQuotedCommaBesideNoPoints", "Alfa;Beta;\"1,5\";x", notWhole("\"1,5\"") + inQuotes},
+        {"AttemptTwoCommasBesideNoPoints", "Alfa;Beta;1,5,0;x", notWhole("1,5,0") + isHeader},
+        {"HeaderRowAsRecord2", "jmeno;prijmeni;pokus;body", notWhole("pokus"), 2},
         // An empty attempt names no field.
-        record1("HeaderWithoutAttempt", "jmeno;prijmeni;;body\n", notWhole("")),
+        {"HeaderWithoutAttempt", "jmeno;prijmeni;;body", notWhole("")},
+        {"HeaderWithBlankAttempt", "jmeno;prijmeni; \t;body", notWhole("")},
 
-        // A number in quotes, as Gnumeric and Python's csv module write it.
-        attempt("AttemptQuoted", "\"2\"", notWhole("\"2\"") + inQuotes),
-        badPoints("PointsQuoted", "\"17,5\"", notNumber("\"17,5\"") + inQuotes),
-        record1("AllFieldsQuoted", "\"Jana\";\"Novakova\";\"2\";\"17.5\"\n",
-                notWhole("\"2\"") + inQuotes),
-        {.name = "AttemptQuotedInRecord2",
-         .csv = "Jana;Novakova;2;17.5\nPetr;Svoboda;\"1\";20\n",
-         .result = rejected("zaznam 2" + notWhole("\"1\"") + inQuotes)},
-        attempt("AttemptQuotedAfterBlanks", " \t\"2\"", notWhole("\"2\"") + inQuotes),
-        attempt("AttemptEmptyQuotes", "\"\"", notWhole("\"\"") + inQuotes),
-        attempt("AttemptOneQuote", "\"", notWhole("\"")),
-        attempt("AttemptOpeningQuoteOnly", "\"2", notWhole("\"2")),
-        attempt("AttemptClosingQuoteOnly", "2\"", notWhole("2\"")),
-        badPoints("PointsOpeningQuoteOnly", "\"17,5", notNumber("\"17,5")),
-        badPoints("PointsQuotedPast40Bytes", "\"" + std::string(45, '1') + "\"",
-                  notNumber("\"" + std::string(39, '1') + "...") + inQuotes),
+        // A number in quotes, as Gnumeric and Python's csv module write it,
+        // or in apostrophes, as Calc and Python's csv can be told to.
+        {"AttemptQuoted", "Alfa;Beta;\"2\";17.5", notWhole("\"2\"") + inQuotes},
+        {"AttemptQuotedSigned", "Alfa;Beta;\"-2\";17.5", notWhole("\"-2\"") + inQuotes},
+        {"PointsQuoted", "Alfa;Beta;2;\"17,5\"", notNumber("\"17,5\"") + inQuotes},
+        {"AllFieldsQuoted", "\"Jana\";\"Novakova\";\"2\";\"17.5\"", notWhole("\"2\"") + inQuotes},
+        {"NumbersQuotedWithDecimalComma", "Jana;Novakova;\"2\";\"17,5\"",
+         notWhole("\"2\"") + inQuotes},
+        {"AttemptQuotedInRecord2", "Petr;Svoboda;\"1\";20", notWhole("\"1\"") + inQuotes, 2},
+        {"AttemptQuotedAfterBlanks", "Alfa;Beta; \t\"2\";17.5", notWhole("\"2\"") + inQuotes},
+        {"AttemptQuotedBeforeBlanks", "Alfa;Beta;\"2\" ;17.5", notWhole("\"2\" ") + inQuotes},
+        {"AttemptEmptyQuotes", "Alfa;Beta;\"\";17.5", notWhole("\"\"") + inQuotes},
+        {"AttemptOneQuote", "Alfa;Beta;\";17.5", notWhole("\"")},
+        {"AttemptOpeningQuoteOnly", "Alfa;Beta;\"2;17.5", notWhole("\"2")},
+        {"AttemptClosingQuoteOnly", "Alfa;Beta;2\";17.5", notWhole("2\"")},
+        {"AttemptQuoteNotFirst", "Alfa;Beta;x\"2\";17.5", notWhole("x\"2\"")},
+        {"AttemptQuoteNotLast", "Alfa;Beta;\"2\"x;17.5", notWhole("\"2\"x")},
+        {"PointsOpeningQuoteOnly", "Alfa;Beta;2;\"17,5", notNumber("\"17,5")},
+        {"PointsQuotedPast40Bytes", "Alfa;Beta;2;\"" + std::string(45, '1') + "\"",
+         notNumber("\"" + std::string(39, '1') + "...") + inQuotes},
+        {"AllFieldsInApostrophes", "'Jana';'Novakova';'2';'17,5'", notWhole("'2'") + inApostrophes},
+        {"AttemptInApostrophesBeforeBlank", "Alfa;Beta;'2' ;17.5",
+         notWhole("'2' ") + inApostrophes},
+        {"PointsInApostrophes", "Alfa;Beta;2;'17.5'", notNumber("'17.5'") + inApostrophes},
+        {"AttemptOneApostrophe", "Alfa;Beta;';17.5", notWhole("'")},
+        {"AttemptOpeningApostropheOnly", "Alfa;Beta;'2;17.5", notWhole("'2")},
+        {"AttemptQuoteThenApostrophe", "Alfa;Beta;\"2';17.5", notWhole("\"2'")},
+
+        // Blanks after a number, as typed around each ";".
+        {"SpacesAroundEachSemicolon", "Jana ; Novakova ; 2 ; 17.5 ", notWhole("2 ") + blankAfter},
+        {"BlankAfterEachNumber", "Jana;Novakova;2 ;17.5 ", notWhole("2 ") + blankAfter},
+        {"TabAfterAttempt", "Alfa;Beta;2\t;17.5", notWhole("2\\x09") + blankAfter},
+        {"BlanksAfterAttemptOutOfRange", "Alfa;Beta;2147483648  ;17.5",
+         notWhole("2147483648  ") + blankAfter},
+        {"BlankAfterPoints", "Alfa;Beta;2;17.5 ", notNumber("17.5 ") + blankAfter},
+        {"BlanksAfterPointsOutOfRange", "Alfa;Beta;2;1e400 \t",
+         notNumber("1e400 \\x09") + blankAfter},
+        {"BlankAfterDecimalComma", "Alfa;Beta;2;17,5 ", decimalComma("17,5 ")},
+        {"BlankAfterQuotedPoints", "Alfa;Beta;2;\"17.5\" ", notNumber("\"17.5\" ") + inQuotes},
+        {"BlankInsideAttempt", "Alfa;Beta;2 0;17.5", notWhole("2 0")},
+        {"BlankInsidePoints", "Alfa;Beta;2;17 .5", notNumber("17 .5")},
+        {"BlankAfterNoNumber", "Alfa;Beta;2;x ", notNumber("x ")},
+        {"BlankAfterAttemptFraction", "Alfa;Beta;2.5 ;17.5", notWhole("2.5 ")},
+        {"VerticalTabAfterAttempt", "Alfa;Beta;2\v;17.5", notWhole("2\\x0b")},
 
         // A spreadsheet's empty row, whatever its number of fields; it says
         // more than the fault of any of its fields.
-        record1("EmptyRow", ";;;\n", emptyFields),
-        record1("EmptyRowOfBlanks", " ;\t; ;  \t\n", emptyFields),
-        record1("EmptyRowOfTwoFields", ";\n", emptyFields),
-        record1("EmptyRowOfThreeFields", " ; ;\t\n", emptyFields),
-        record1("EmptyRowOfSixFields", ";;;;;\n", emptyFields),
-        record1("EmptyRowWithNameOf60Blanks", std::string(60, ' ') + ";;;\n", emptyFields),
-        {.name = "EmptyRowAsRecord2",
-         .csv = "Jana;Novakova;2;17.5\n;;;\n",
-         .result = rejected("zaznam 2" + emptyFields)},
+        {"EmptyRow", ";;;", emptyFields},
+        {"EmptyRowOfBlanks", " ;\t; ;  \t", emptyFields},
+        {"EmptyRowOfTwoFields", ";", emptyFields},
+        {"EmptyRowOfThreeFields", " ; ;\t", emptyFields},
+        {"EmptyRowOfSixFields", ";;;;;", emptyFields},
+        {"EmptyRowWithNameOf60Blanks", std::string(60, ' ') + ";;;", emptyFields},
+        {"EmptyRowAsRecord2", ";;;", emptyFields, 2},
         // A byte other than a space or a tab makes it no empty row, even
         // where it stands past the field at fault.
-        record1("VerticalTabInEmptyRow", ";;;\v\n", notWhole("")),
-        record1("LetterAfterNameOf60Blanks", std::string(60, ' ') + ";;;x\n",
-                ": jmeno je delsi nez 49 bajtu"),
-        record1("LetterAfterEmptyAttempt", " ; ; ; ;x\n", notWhole("")),
-        record1("LetterAtEndOfThreeFields", " ; ;\tx\n", shape("ma 3 pole misto 4")),
+        {"VerticalTabInEmptyRow", ";;;\v", notWhole("")},
+        {"VerticalTabInThreeFields", ";;\v", shape("ma 3 pole misto 4")},
+        {"LetterAfterNameOf60Blanks", std::string(60, ' ') + ";;;x",
+         ": jmeno je delsi nez 49 bajtu"},
+        {"LetterAfterEmptyAttempt", " ; ; ; ;x", notWhole("")},
+        {"LetterAtEndOfThreeFields", " ; ;\tx", shape("ma 3 pole misto 4")},
 
-        record1("CarriageReturnInSurname", "Alfa;Beta\r2;17.5\n", carriageReturns),
-        record1("CarriageReturnBetweenBlanks", " \r \n", carriageReturns),
+        {"CarriageReturnInSurname", "Alfa;Beta\r2;17.5", carriageReturns},
+        {"CarriageReturnBetweenBlanks", " \r ", carriageReturns},
         // Only a shape fault says so, and the NUL comes first.
-        record1("NulBeforeCarriageReturn", "Al\0fa\rx;Beta;2;17.5\n"s, nulInName),
-        record1("CarriageReturnBeforeNul", "Al\rfa\0;Beta;2;17.5\n"s, nulInName),
-        record1("EmptyAttemptAtLineEnd", "Jana;Novakova;\n", shape("ma 3 pole misto 4")),
+        {"NulBeforeCarriageReturn", "Al\0fa\rx;Beta;2;17.5"s, nulInName},
+        {"CarriageReturnBeforeNul", "Al\rfa\0;Beta;2;17.5"s, nulInName},
+        {"EmptyAttemptAtLineEnd", "Jana;Novakova;", shape("ma 3 pole misto 4")},
         // A missing field says more than the quotes of the attempt.
-        record1("QuotedAttemptAtLineEnd", "Jana;Novakova;\"2\"\n", shape("ma 3 pole misto 4")),
+        {"QuotedAttemptAtLineEnd", "Jana;Novakova;\"2\"", shape("ma 3 pole misto 4")},
         // Blanks and commas past the 49 bytes that a name keeps count too.
-        record1("FiftyBlanks", std::string(50, ' ') + "\n", blankLine),
-        record1("CommaAs49thByte", std::string(48, ' ') + ",\n", commaSeparated),
-        record1("CommaAs50thByte", std::string(49, ' ') + ",\n", commaSeparated),
+        {"FiftyBlanks", std::string(50, ' '), blankLine},
+        {"CommaAs49thByte", std::string(48, ' ') + ",", commaSeparated},
+        {"CommaAs50thByte", std::string(49, ' ') + ",", commaSeparated},
     };
-    for (const Case& c : written) {
-        all.push_back(c);
-        Case crlf = c;
-        crlf.name += "Crlf";
-        crlf.csv = windowsLines(c.csv);
-        all.push_back(std::move(crlf));
+    const std::string good1 = "Jana;Novakova;2;17.5\n";
+    for (const Written& w : written) {
+        const auto add = [&](const std::string& suffix, const std::string& csv) {
+            all.push_back({.name = w.name + suffix,
+                           .csv = csv,
+                           .result = rejected("zaznam " + std::to_string(w.record) + w.fault)});
+        };
+        const std::string before = w.record == 1 ? "" : good1;
+        const std::string lines = before + w.line + "\n" + record2;
+        add("", lines);
+        add("Crlf", windowsLines(lines));
+        // Without its line end, an empty line is no line at all.
+        if (!w.line.empty()) {
+            add("AtEnd", before + w.line);
+        }
     }
     // Excel for Mac's CSV ends its lines in "\r" alone: the whole file is one
     // line.
@@ -775,18 +900,6 @@ class EndToEnd : public testing::TestWithParam<Case> {
 TEST_P(EndToEnd, Run)
 {
     const Case& c = GetParam();
-    if (windows && c.fullStdout) {
-        GTEST_SKIP() << "Windows has no device that refuses every write, as /dev/full does";
-    }
-    if (windows && c.input == Input::readError) {
-        GTEST_SKIP() << "Windows has no file whose reads fail, as /proc/self/mem's do";
-    }
-    if (sanitized && c.overMemory) {
-        GTEST_SKIP() << "AddressSanitizer ends a program that runs out of memory";
-    }
-    if (windows && c.overMemory && c.fill != '\0') {
-        GTEST_SKIP() << "past the exe's memory, the bytes would take 1.2 GB of disk";
-    }
     const fs::path run = root / "run";
     if (c.input == Input::file) {
         std::ofstream file(run / "in.csv", std::ios::binary);
@@ -832,7 +945,73 @@ TEST_P(EndToEnd, Run)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, testing::ValuesIn(cases()),
+// The cases that this build can run. A case it cannot is left out, not
+// skipped, so that every test runs the program: under Wine a test that ran
+// nothing has crashed after its skip, once in many runs.
+std::vector<Case> casesRunHere()
+{
+    std::vector<Case> here;
+    for (const Case& c : cases()) {
+        // Windows has no device that refuses every write, as /dev/full does,
+        // and no file whose reads fail, as /proc/self/mem's do; past the exe's
+        // memory, blanks would take 1.2 GB of disk.
+        const bool onWindows =
+            !c.fullStdout && c.input != Input::readError && !(c.overMemory && c.fill != '\0');
+        // AddressSanitizer ends a program that runs out of memory.
+        if ((!windows || onWindows) && !(sanitized && c.overMemory)) {
+            here.push_back(c);
+        }
+    }
+    return here;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndToEnd, testing::ValuesIn(casesRunHere()),
                          [](const testing::TestParamInfo<Case>& test) { return test.param.name; });
+
+// A message as messages.tsv lists it: N for the record, X for the field and
+// K for a count of fields.
+std::string listedAs(std::string message)
+{
+    message = std::regex_replace(message, std::regex("\n$"), "");
+    message = std::regex_replace(message, std::regex("zaznam [0-9]+"), "zaznam N");
+    message = std::regex_replace(message, std::regex("(pokus|body) \".*\" (neni|nejsou|je|jsou) "),
+                                 "$1 \"X\" $2 ");
+    return std::regex_replace(message, std::regex(": ma [0-9]+ "), ": ma K ");
+}
+
+// The list of messages that the pages' checks read is the program's: each
+// case's message is listed, and each listed message is some case's.
+TEST(Messages, ListedAndCased)
+{
+    std::set<std::string> listed;
+    std::ifstream list(fs::absolute(VYSLEDKY_MESSAGES));
+    ASSERT_TRUE(list.is_open()) << VYSLEDKY_MESSAGES;
+    for (std::string row; std::getline(list, row);) {
+        if (!row.empty() && row[0] != '#') {
+            listed.insert(row.substr(0, row.find('\t')));
+        }
+    }
+    std::set<std::string> cased;
+    for (const Case& c : cases()) {
+        for (const Result* result : {&c.result, c.onWindows ? &*c.onWindows : nullptr}) {
+            if (result == nullptr || result->err.empty()) {
+                continue;
+            }
+            const std::string message = listedAs(result->err);
+            EXPECT_TRUE(listed.count(message) == 1)
+                << c.name << " gives a message that messages.tsv does not list: " << message;
+            cased.insert(message);
+        }
+    }
+    for (const std::string& message : listed) {
+        // libc++ reads a failed read as the file's end, so no case there
+        // gives this one.
+        if (libcxx && message == "in.csv: soubor nelze precist") {
+            continue;
+        }
+        EXPECT_TRUE(cased.count(message) == 1)
+            << "messages.tsv lists a message that no case gives: " << message;
+    }
+}
 
 } // namespace

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Usage: shown.sh [-m PAGE]... EXAMPLE GUIDE..., with PROGRAM, and EMULATOR
 # where it runs under one, in the environment.
-# What the pages show of the program is what it does: each message on the
-# inputs below, with N for the record, X the field and K a count of fields,
-# and its output on EXAMPLE, but for a PAGE given with -m.
+# What the pages show of the program is what it does: each message of
+# messages.tsv, which the program prints on its input, with N for the
+# record, X the field and K a count of fields; and its output on EXAMPLE,
+# but for a PAGE given with -m, which gives the messages in the list's
+# order.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 pages=()
@@ -22,23 +24,35 @@ skipped=()
 # AddressSanitizer cannot be run past memory at all.
 windows="" past_memory=$((300 << 20))
 [[ $PROGRAM != *.exe ]] || windows=yes past_memory=$((1200 << 20))
+messages=$(dirname "$0")/messages.tsv
 
-# For each input, one for each message: the message, all the program shows
-# with status 1, on an in.csv that KIND makes from BYTES, a printf format.
-while read -r name kind n x k bytes; do
-    dir=$work/cases/$name out=$work/cases/$name/out status=0
+# Each message of the list, as the program prints it on its input, with
+# status 1 and nothing on standard output.
+line=0
+while IFS=$'\t' read -r template kind n x k bytes; do
+    line=$((line + 1))
+    [[ $template != '#'* ]] || continue
+    name="$messages:$line" dir=$work/cases/$line out=$work/cases/$line/out status=0
     mkdir -p "$dir"
     [ "$bytes" != - ] || bytes=""
     case $kind in
-    file | full) printf "$bytes" >"$dir/in.csv" ;;
+    file | full | text-mode) printf "$bytes" >"$dir/in.csv" ;;
     # Reads of this file fail, which libc++ cannot tell from its end.
     unreadable) ln -s /proc/self/mem "$dir/in.csv" ;;
     # A hole reads as NUL bytes and takes no disk.
     past-memory) printf "$bytes" >"$dir/in.csv" && truncate -s "+$past_memory" "$dir/in.csv" ;;
+    missing) ;;
+    *) fail "$name: no kind of input '$kind'" ;;
     esac
     [ "$kind" != full ] || out=/dev/full
     if [ "$kind" = past-memory ] && [ -n "${SANITIZED-}" ]; then
         skipped+=("$name, as AddressSanitizer ends a program that runs out of memory")
+        continue
+    fi
+    # Only the exe's text mode ends a file at a Ctrl+Z; elsewhere the
+    # message is taken as listed, and the exe's run checks it.
+    if [ "$kind" = text-mode ] && [ -z "$windows" ]; then
+        echo "$template" >>"$work/messages"
         continue
     fi
     (cd "$dir" && memory_limit "${SANITIZED-}" "$windows" && "${emulator[@]}" "$PROGRAM" >"$out" 2>"$dir/err") ||
@@ -49,38 +63,14 @@ while read -r name kind n x k bytes; do
         skipped+=("$name, as this build reads a failed read as the file's end")
         continue
     fi
-    [ "$status" -eq 1 ] && [ -n "$message" ] && [ "$(wc -l <<<"$message")" -eq 1 ] ||
-        fail "$name: status $status and not one line: $message"
-    [ "$n" = - ] || message=${message/"zaznam $n"/zaznam N}
-    [ "$x" = - ] || message=${message/"\"$x\""/\"X\"}
-    [ "$k" = - ] || message=${message/"ma $k "/ma K }
-    echo "$message" >>"$work/messages"
-done <<'TABLE'
-missing       missing     - - - -
-unreadable    unreadable  - - - -
-utf16         file        - - - \xff\xfeA\0
-no-record     file        2 - - A;B;2;1\n
-blank         file        1 - - \n
-empty-fields  file        1 - - ;;;\n
-carriage      file        1 - - A;B;2;1\rC;D;1;3\r
-nul           file        1 - - A\0;B;2;1\n
-tabs          file        1 - - A\tB\t2\t1\n
-commas        file        1 - - A,B,2,1\n
-one-field     file        1 - - A\n
-few-fields    file        2 - 3 A;B;2;1\nC;D;1\n
-many-fields   file        1 - 6 A;B;2;1;;\n
-long-name     file        2 - - A;B;2;1\naaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa;D;1;3\n
-surname       past-memory 1 - - A;
-attempt       file        2 2x - A;B;2;1\nC;D;2x;3\n
-header        file        1 pokus - jmeno;prijmeni;pokus;body\n
-quoted        file        1 "2" - A;B;"2";1\n
-attempt-range file        1 2147483648 - A;B;2147483648;1\n
-points        file        1 1x - A;B;2;1x\n
-comma-points  file        1 17,5 - A;B;2;17,5\n
-quoted-points file        1 "1" - A;B;2;"1"\n
-points-range  file        1 1e400 - A;B;2;1e400\n
-output        full        - - - A;B;2;1\nC;D;1;3\n
-TABLE
+    expected=$template
+    [ "$n" = - ] || expected=${expected/zaznam N/"zaznam $n"}
+    [ "$x" = - ] || expected=${expected/'"X"'/"\"$x\""}
+    [ "$k" = - ] || expected=${expected/ma K /"ma $k "}
+    [ "$status" -eq 1 ] && [ "$message" = "$expected" ] ||
+        fail "$name: status $status and the message: $message; not status 1 and: $expected"
+    echo "$template" >>"$work/messages"
+done <"$messages"
 
 # What the program prints of the example, through a file.
 mkdir "$work/example"
@@ -114,6 +104,17 @@ for page in "${pages[@]}" "$@"; do
                         print page ":" at[i] ": a message that the program does not print: " line[i]
                 }
             }' "$work/messages" -)$'\n'
+    # A page given with -m gives the messages and endings in the list's
+    # order, which is the program's.
+    [[ " ${pages[*]} " != *" $page "* ]] || faults+=$(plain "$page" | awk -F '\t' -v page="$page" '
+        NR == FNR { if ($0 !~ /^#/) rank[$1] = ++r; next }
+        /^    / {
+            text = substr($0, 5)
+            if (text ~ /^: /) text = current text; else current = text
+            if (!(text in rank)) next
+            if (rank[text] < last) print page ":" FNR ": out of the order of the program and messages.tsv: " text
+            last = rank[text]
+        }' "$messages" -)$'\n'
     [[ " ${pages[*]} " == *" $page "* ]] || ! grep -vxFf <(plain "$page" | sed -n 's/^    //p') "$work/output" ||
         faults+="$page does not show the example's output, above"$'\n'
 done
