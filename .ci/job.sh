@@ -9,7 +9,13 @@ cd "$(dirname "$0")/.."
 # build folder.
 readme() {
     local commands
-    mapfile -t commands < <(sed -n 's|^    \(cmake -S \. -B build .*\)$|\1|p' README.md)
+    # Each command as it stands: its first line, and the lines indented
+    # deeper that continue it, which bash joins as it would in a terminal.
+    mapfile -d '' -t commands < <(awk '
+        /^    cmake -S \. -B build / { if (text != "") printf "%s%c", text, 0; text = substr($0, 5); next }
+        text != "" && /^        / { text = text "\n" substr($0, 5); next }
+        text != "" { printf "%s%c", text, 0; text = "" }
+        END { if (text != "") printf "%s%c", text, 0 }' README.md)
     [[ ${#commands[@]} -eq 2 && ${commands[0]} == *'(cd example '* && ${commands[1]} == *' ctest '* ]] ||
         fail "README.md holds not the run command and then the test command: ${commands[*]}"
     printf '%s\n' "${commands[@]}"
