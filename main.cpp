@@ -210,7 +210,7 @@ struct Cislo {
     Stav predPoslednim = Stav::zacatek; // vnitrek before the bare text's last byte
     char prvni = '\0';
     char posledni = '\0';
-    std::uint64_t delka = 0; // of the bare text
+    std::uint64_t delka = 0; // the bare text's bytes but its blanks
     bool mezeryZa = false;   // spaces or tabs after the bare text, so far
     // The value, from the grammar's digits: significant ones kept, leading
     // zeros dropped.
