@@ -591,6 +591,10 @@ std::vector<Case> cases()
         record1("NumbersOnNextLine", "Alfa;Beta;2;\n17.5\n", notNumber("")),
         // A "\r" ends a field only before a "\n".
         badPoints("CarriageReturnInPoints", "17.5\rx", notNumber("17.5\\x0dx")),
+        // The byte after a lone "\r" stays in its field.
+        {.name = "CarriageReturnBeforeTabInSurname",
+         .csv = "Alfa;Be\r\tta;2;17.5\n" + record2,
+         .result = listed(line("Alfa Be\r\tta", "2. pokus, ziskane body: 17.5") + line2)},
         {.name = "CarriageReturnAtEndOfFile",
          .csv = "Alfa;Beta;2;17.5\r",
          .result = rejected("zaznam 1" + notNumber("17.5\\x0d"))},
@@ -628,6 +632,10 @@ std::vector<Case> cases()
          .csv = "Alfa;Beta;2;17.5\nGama;Delta;x;20\x1a",
          .result = rejected("zaznam 2" + notWhole("x"))},
         {.name = "CtrlZAfterLastLine", .csv = twoRecords + "\x1a", .result = listed(twoLines)},
+        // A fault decided before the line's end owes nothing to a Ctrl-Z.
+        {.name = "CtrlZAfterNulInName",
+         .csv = "Al\0fa;Beta;2;17.5\x1a\n"s + record2,
+         .result = rejected("zaznam 1" + nulInName)},
         {.name = "DoubleCarriageReturn",
          .csv = "Alfa;Beta;2;17.5\r\r\n" + record2,
          .result = rejected("zaznam 1" + notNumber("17.5\\x0d")),
@@ -662,23 +670,33 @@ std::vector<Case> cases()
         {"CommasAndDecimalComma", "Jana,Novakova,2,17,5", commaInField},
         {"CommasAndSignedDecimalComma", "Jana,Novakova,2,-17,5", commaInField},
         {"CommasAndQuotedNameWithComma", "\"Novakova, Jana\",x,2,17.5", commaInField},
+        // No "," here stands between two digits: the quotes alone tell.
+        {"CommasAndCommaOnlyInQuotes", "\"Novakova, Jana\",x,y,17.5", commaInField},
         {"CommasAndFifthNumber", "Jana,Novakova,2,17.5,3", commaInField},
         // Every comma a separator, or the pair or the digits not whole.
         {"CommasAndEmptyColumns", "Jana,Novakova,2,17.5,,", commaSeparated},
+        {"CommasAndQuotedNameWithoutComma", "\"Novakova\",Jana,2,17.5,", commaSeparated},
+        {"CommasQuotedNameOfTwo", "\"Novakova, Jana\",17.5", commaSeparated},
         {"CommasAndQuoteNotClosed", "Jana,Novakova,2,\"x,y", commaSeparated},
         {"CommasQuotedNameOfThree", "\"Novakova, Jana\",2,17.5", commaSeparated},
         {"CommasDigitsAroundThirdComma", "a,b,1,2", commaSeparated},
         {"CommasDigitBeforeFourthOnly", "a,b,c,1,x", commaSeparated},
         {"CommasDigitAfterFourthOnly", "a,b,c,x,1", commaSeparated},
+        {"CommasDigitsAroundFirstComma", "1,5,a,b,c", commaSeparated},
+        // Digits before the fourth "," and later, but not right after it.
+        {"CommasDigitsNotBesideFourth", "a,b,c,1, 2x3", commaSeparated},
         {"CommasAndFourWords", "a,b,c,d e f g", commaSeparated},
         {"CommaInThreeWords", "Jana Novakova 2,5", commaSeparated},
+        {"FourCommasAndFourWords", "a,b,c,d,e f g h", commaSeparated},
         // Words between spaces, as typed or padded: the comma is a decimal one.
         {"SpacesAndDecimalComma", "Jana Novakova 2 17,5", spaceSeparated},
         {"SpacesOnly", "Jana Novakova 2 17.5", spaceSeparated},
+        {"SpacesFiveWords", "Jana Marie Novakova 2 17,5", spaceSeparated},
         {"SpacesRunsOfThem", "  Jana  Novakova   2    17.5  ", spaceSeparated},
         {"SpacesAndTwoCommas", "a,b,c d e f", spaceSeparated},
         {"SpacesThreeWords", " Jana Novakova 2 ", noSemicolon},
         {"UnusedColumnsToTheRight", "Jana;Novakova;2;17.5;;", emptyAfterPoints},
+        {"UnusedColumnToTheRight", "Jana;Novakova;2;17.5;", emptyAfterPoints},
         {"BlankColumnsToTheRight", "Jana;Novakova;2;17.5; ;\t", emptyAfterPoints},
         {"DecimalCommaThenEmptyColumns", "Jana;Novakova;2;17,5;;", emptyAfterPoints},
         {"TextInAColumnToTheRight", "Jana;Novakova;2;17.5;;x", shape("ma 6 poli misto 4")},
@@ -716,6 +734,7 @@ std::vector<Case> cases()
         {"AttemptWithDigit", "Alfa;Beta;2x;17.5", notWhole("2x")},
         {"AttemptNotANumberBesideDecimalComma", "Alfa;Beta;x;17,5", notWhole("x")},
         {"AttemptNotANumberBesideQuotedPoints", "Alfa;Beta;x;\"17.5\"", notWhole("x")},
+        {"AttemptNotANumberBesideQuotedSignedPoints", "Alfa;Beta;x;\"-17.5\"", notWhole("x")},
         {"AttemptNotANumberBesideQuotedComma", "Alfa;Beta;x;\"1,5e3\"", notWhole("x")},
         {"AttemptNotANumberBesidePointsInApostrophes", "Alfa;Beta;'x';'17.5'",
          notWhole("'x'") + inApostrophes},
@@ -774,6 +793,7 @@ std::vector<Case> cases()
         {"BlankInsidePoints", "Alfa;Beta;2;17 .5", notNumber("17 .5")},
         {"BlankAfterNoNumber", "Alfa;Beta;2;x ", notNumber("x ")},
         {"BlankAfterAttemptFraction", "Alfa;Beta;2.5 ;17.5", notWhole("2.5 ")},
+        {"BlankAfterAttemptSign", "Alfa;Beta;- ;17.5", notWhole("- ")},
         {"VerticalTabAfterAttempt", "Alfa;Beta;2\v;17.5", notWhole("2\\x0b")},
 
         // A spreadsheet's empty row, whatever its number of fields; it says
@@ -788,6 +808,7 @@ std::vector<Case> cases()
         // A byte other than a space or a tab makes it no empty row, even
         // where it stands past the field at fault.
         {"VerticalTabInEmptyRow", ";;;\v", notWhole("")},
+        {"QuotedEmptyRowAsRecord2", "\"\";\"\";\"\";\"\"", notWhole("\"\"") + inQuotes, 2},
         {"VerticalTabInThreeFields", ";;\v", shape("ma 3 pole misto 4")},
         {"LetterAfterNameOf60Blanks", std::string(60, ' ') + ";;;x",
          ": jmeno je delsi nez 49 bajtu"},
