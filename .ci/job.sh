@@ -50,8 +50,8 @@ refusals() { # refusals FOLDER VERSION
         local why=$1 repository=$2 head said
         shift 2
         head=$(git -C "$checkout" rev-parse HEAD)
-        ! said=$(env "${@:1:$#-1}" bash "$checkout/windows/release.sh" --repository "$repository" "${@: -1}" 2>&1) &&
-            [[ $said == *"$why"* ]] && [ "$(git -C "$checkout" rev-parse HEAD)" = "$head" ] ||
+        { ! said=$(env "${@:1:$#-1}" bash "$checkout/windows/release.sh" --repository "$repository" "${@: -1}" 2>&1) &&
+            [[ $said == *"$why"* ]] && [ "$(git -C "$checkout" rev-parse HEAD)" = "$head" ]; } ||
             fail "the release did not refuse with '$why', leaving $checkout as it was: $said"
         echo "refused: $why"
     }
@@ -126,9 +126,13 @@ inside() { # inside COPY COMMIT-BUILD VERSION
     (cd "$1/build-windows" && env -u SOURCE_DATE_EPOCH cpack -G ZIP >/dev/null 2>cpack.err)
     [[ $(tr -s '[:space:]' ' ' <"$1/build-windows/cpack.err") == *'is not the top of a git checkout'* ]] ||
         fail "cpack did not warn that $1 is no checkout of its own"
-    [ -f "$1/build-windows/$zip" ] && ! cmp -s "$1/build-windows/$zip" "$2/$zip" ||
+    { [ -f "$1/build-windows/$zip" ] && ! cmp -s "$1/build-windows/$zip" "$2/$zip"; } ||
         fail "the ZIP of $1 is missing, or holds the commit's time"
     echo "the copy's ZIP keeps its own times, and cpack warned"
 }
 
-"$@"
+# Only these jobs run: a name outside the list is refused, not run.
+case ${1-} in
+readme | preset | folders | release | refusals | released | builds | same | inside) "$@" ;;
+*) fail "no such job: ${1-}; the jobs are readme, preset, folders, release, refusals, released, builds, same and inside" ;;
+esac

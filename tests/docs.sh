@@ -5,6 +5,7 @@
 # statuses. No page writes VERSION by hand: it goes stale when project()
 # changes it.
 set -euo pipefail
+# shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
 cd "$1"
 version=$2
@@ -13,7 +14,7 @@ lines=$(wc -l <README.md)
 [ "$lines" -le 120 ] || fail "README.md has $lines lines, over 120"
 for command in '(cd example && ../build/vysledky)' 'ctest --test-dir build'; do
     at=$(grep -nF -- "$command" README.md | head -n 1 | cut -d: -f1)
-    [ -n "$at" ] && [ "$at" -le 60 ] || fail "README.md gives no command with '$command' in its first 60 lines"
+    { [ -n "$at" ] && [ "$at" -le 60 ]; } || fail "README.md gives no command with '$command' in its first 60 lines"
 done
 for status in 'status 0' 'status 1'; do
     grep -qF "$status" README.md || fail "README.md does not give the exit $status"

@@ -8,6 +8,7 @@
 set -euo pipefail
 here=$(dirname "$0")
 . "$here/lib.sh"
+: "${CMAKE:?}" "${CPACK:?}" "${OBJDUMP:?}" "${CONFIG:?}" "${BUILT:?}" "${EXAMPLE:?}" "${NOTES:?}" "${README:?}"
 check=$1 work=$2
 shift 2
 downloads=$work/profile/Downloads
@@ -22,7 +23,7 @@ pack() {
     mkdir -p "$work/packed" "$downloads"
     "$CPACK" -G ZIP -C "$CONFIG" -B "$work/packed"
     local zips=("$work"/packed/*.zip)
-    [ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "cpack wrote ${zips[*]}"
+    { [ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ]; } || fail "cpack wrote ${zips[*]}"
     name=$(basename "${zips[0]}" .zip)
     echo "$name" >"$work/name"
     cp "${zips[0]}" "${zips[0]}.sha256" "$downloads/"
@@ -111,16 +112,26 @@ facts() {
 }
 
 # Runs LINES from NAME.bat for a user whose profile holds the download, and
-# fails with WHY unless TEST holds of what they printed and said (less
-# Wine's own lines), taken through files.
+# fails with WHY unless the function TEST holds of what they printed and said
+# (less Wine's own lines), taken through files.
 prompt() { # prompt NAME WHY TEST LINE...
     local name=$1 why=$2 test=$3 printed said
     shift 3
     { printf '@echo off\r\nset "USERPROFILE=%%~dp0profile"\r\n' && printf '%s\r\n' "$@"; } >"$work/$name.bat"
     (cd "$work" && "${emulator[@]}" cmd /c "$name.bat" >"$name.out" 2>"$name.err") || true
     printed=$(tr -d '\r' <"$work/$name.out") said=$(tr -d '\r' <"$work/$name.err" | { grep -v '^wine: ' || true; })
-    eval "$test" || fail "$why; $work/$name.bat printed:"$'\n'"$printed"$'\n'"and said:"$'\n'"$said"
+    "$test" || fail "$why; $work/$name.bat printed:"$'\n'"$printed"$'\n'"and said:"$'\n'"$said"
 }
+
+# What a situation of runs must print and say, read from prompt's printed
+# and said, and runs' example and expected.
+prints_checksum() { [ "$printed" = "$expected" ] && [ -z "$said" ]; }
+prints_example() { [ "$printed" = "${expected%$'\n'}" ] && [ -z "$said" ]; }
+prints_9009() { [ "$printed" = 9009 ]; }
+finds_no_file() {
+    [ "$said" = "in.csv: soubor nelze otevrit" ] && [ "${printed%%$'\n'*}" = 1 ] && [[ $printed == *" in.csv.txt"* ]]
+}
+reads_renamed() { [ "$printed" = "$example"$'\n'0 ] && [ -z "$said" ]; }
 
 # Each indented line of the guides and notes is run in its page's situation,
 # or shown (checked by Download.Shown), or not runnable for the reason that
@@ -161,13 +172,13 @@ runs() {
             ((${#cds[@]} == 1 && ${#types[@]})) || fail "$page gives not one cd and a type"
             expected=$(for line in "${types[@]}"; do tr -d '\r' <"$downloads/$name.zip.sha256"; done)
             prompt "$b" "$page: its cd and type do not print the checksum file" \
-                '[ "$printed" = "$expected" ] && [ -z "$said" ]' 'cd /d "%~dp0profile"' "${cds[0]}" "${types[@]}"
+                prints_checksum 'cd /d "%~dp0profile"' "${cds[0]}" "${types[@]}"
             while IFS= read -r line; do
                 [ -f "$downloads/$line" ] || fail "$page names $line, which is not in Downloads"
             done < <(grep -oE 'vysledky-[^ )`]*' "$page" | sed 's/[.,:]$//' | sort -u)
             continue
         fi
-        [ -n "$vysledky" ] && [ -n "$status" ] && ((${#cds[@]} && ${#dirs[@]} && ${#renames[@]})) ||
+        { [ -n "$vysledky" ] && [ -n "$status" ] && ((${#cds[@]} && ${#dirs[@]} && ${#renames[@]})); } ||
             fail "$page gives not each of: cd /d, vysledky, echo %ERRORLEVEL%, dir and ren"
         lines=() expected=""
         for line in "${cds[@]}" "cd /d \"%~dp0profile\\Downloads\\$name\""; do
@@ -175,17 +186,16 @@ runs() {
             expected+=$example$'\n0\n'
         done
         prompt "$b.runs" "$page: its cd /d and vysledky do not print the example with status 0" \
-            '[ "$printed" = "${expected%$'"'\n'"'}" ] && [ -z "$said" ]' "${lines[@]}"
+            prints_example "${lines[@]}"
         prompt "$b.elsewhere" "$page: vysledky, where the window finds no program, does not give 9009" \
-            '[ "$printed" = 9009 ]' 'cd /d "%~dp0profile"' "$vysledky" "$status"
+            prints_9009 'cd /d "%~dp0profile"' "$vysledky" "$status"
         rm -rf "$work/renamed"
         cp -r "$folder" "$work/renamed"
         mv "$work/renamed/in.csv" "$work/renamed/in.csv.txt"
         prompt "$b.renamed" "$page: without in.csv, vysledky, its status and dir do not say so and list in.csv.txt" \
-            '[ "$said" = "in.csv: soubor nelze otevrit" ] && [ "${printed%%$'"'\n'"'*}" = 1 ] && [[ $printed == *" in.csv.txt"* ]]' \
-            'cd /d "%~dp0renamed"' "$vysledky" "$status" "${dirs[@]}"
+            finds_no_file 'cd /d "%~dp0renamed"' "$vysledky" "$status" "${dirs[@]}"
         prompt "$b.ren" "$page: after its ren, vysledky does not read the file named in.csv.txt" \
-            '[ "$printed" = "$example"$'"'\n'"'0 ] && [ -z "$said" ]' 'cd /d "%~dp0renamed"' "${renames[@]}" "$vysledky" "$status"
+            reads_renamed 'cd /d "%~dp0renamed"' "${renames[@]}" "$vysledky" "$status"
     done
     echo "the pages' $ran commands, run as they stand, printed what they should; $listed lines are not runnable here"
 }

@@ -48,7 +48,7 @@ steps() { # steps GUIDE
 }
 for guide in "$english" "$czech"; do
     numbers=$(steps "$guide")
-    [ -n "$numbers" ] && [ "$numbers" = "$(seq -s ' ' "$(wc -w <<<"$numbers")")" ] ||
+    { [ -n "$numbers" ] && [ "$numbers" = "$(seq -s ' ' "$(wc -w <<<"$numbers")")" ]; } ||
         fail "$guide has the steps ${numbers:-none}, not 1, 2, 3 ... each once"
 done
 [ "$(steps "$english")" = "$(steps "$czech")" ] ||

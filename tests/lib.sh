@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the shell checks share; each sources it: . "$(dirname "$0")/lib.sh"
 
 fail() {
@@ -7,6 +8,7 @@ fail() {
 
 # How a line that looks like one of the program's messages begins, as an
 # extended regular expression: the file's name, an ending, or the output.
+# shellcheck disable=SC2034 # read by the scripts that source this
 message_start='^(in[.]csv: |: |standardni )'
 
 # A text as its reader sees it: without a UTF-8 byte-order mark and without
@@ -17,7 +19,7 @@ plain() { # plain FILE
 
 # Every line ends with CRLF, the last one too.
 windows_text() { # windows_text FILE
-    ! grep -qv $'\r$' "$1" && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ] ||
+    { ! grep -qv $'\r$' "$1" && [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = 0d0a ]; } ||
         fail "$1 has a line that does not end with CRLF"
 }
 

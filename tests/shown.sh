@@ -29,6 +29,7 @@ while read -r name kind n x k bytes; do
     dir=$work/cases/$name out=$work/cases/$name/out status=0
     mkdir -p "$dir"
     [ "$bytes" != - ] || bytes=""
+    # shellcheck disable=SC2059 # BYTES is a printf format
     case $kind in
     file | full) printf "$bytes" >"$dir/in.csv" ;;
     # Reads of this file fail, which libc++ cannot tell from its end.
@@ -49,7 +50,7 @@ while read -r name kind n x k bytes; do
         skipped+=("$name, as this build reads a failed read as the file's end")
         continue
     fi
-    [ "$status" -eq 1 ] && [ -n "$message" ] && [ "$(wc -l <<<"$message")" -eq 1 ] ||
+    { [ "$status" -eq 1 ] && [ -n "$message" ] && [ "$(wc -l <<<"$message")" -eq 1 ]; } ||
         fail "$name: status $status and not one line: $message"
     [ "$n" = - ] || message=${message/"zaznam $n"/zaznam N}
     [ "$x" = - ] || message=${message/"\"$x\""/\"X\"}

@@ -10,7 +10,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 repository=$(git remote get-url origin 2>/dev/null || true)
 if [ "${1-}" = --repository ]; then
-    [ $# -eq 3 ] && [ -n "$2" ] || fail "usage: windows/release.sh [--repository URL] VERSION"
+    { [ $# -eq 3 ] && [ -n "$2" ]; } || fail "usage: windows/release.sh [--repository URL] VERSION"
     repository=$2
     shift 2
 fi

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced in bash, from anywhere in the tree: . windows/wine.sh
 # Starts one Wine server and Wine's services for the prefix that the windows
 # preset names, and exports its variables for the Wine commands typed in this
