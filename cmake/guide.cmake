@@ -5,6 +5,7 @@
 # NAME, the ZIP's name and the folder it unpacks into, replaces vysledky-VERSION-win32.
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/crlf.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
 function(refuse where why)
   message(FATAL_ERROR "${SOURCE}${where}: the guide ${why}")
@@ -117,9 +118,8 @@ foreach(at RANGE 2 ${count})
     check_prose("${prose}")
     string(REGEX REPLACE "`([^`]*)`" "${opening}\\1${closing}" plain "${line}")
   endif()
-  # 80 columns, a console's, with the longest name a ZIP can have: the
-  # release takes versions of up to two digits a number.
-  string(REPLACE "vysledky-VERSION-win32" "vysledky-99.99.99-win32-RelWithDebInfo" widest "${plain}")
+  # 80 columns, a console's, with the longest name a ZIP can have.
+  string(REPLACE "vysledky-VERSION-win32" "vysledky-${vysledky_widest_version}-win32-RelWithDebInfo" widest "${plain}")
   string(REPLACE "vysledky-VERSION-win32" "${NAME}" plain "${plain}")
   columns("${widest}" width)
   if(width GREATER 80)

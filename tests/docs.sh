@@ -2,8 +2,10 @@
 # Usage: docs.sh SOURCE VERSION
 # The README is a front page: at most 120 lines, its two commands, which
 # build and run the program and its tests, in its first 60, and both exit
-# statuses. No page writes VERSION by hand: it goes stale when project()
-# changes it.
+# statuses. No page writes VERSION by hand in a name, of a file, a folder or
+# a tag, which goes stale when the file VERSION changes; a sentence may name
+# another program's version, such as CMake 3.25.1. Nor does a file that makes
+# the exe write it, in dots or commas, but take it from the build.
 set -euo pipefail
 # shellcheck source=lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -21,5 +23,10 @@ for status in 'status 0' 'status 1'; do
 done
 echo "README.md: $lines lines, its two commands in its first 60, and both exit statuses"
 
-by_hand="(?<![0-9.])${version//./\\.}(?![0-9]|\.[0-9])"
-! grep -nP "$by_hand" README.md windows/*.md docs/*.md || fail "the pages above write the version $version by hand"
+dotted="(?<![0-9.])${version//./\\.}(?![0-9]|\.[0-9])"
+in_name="((?<=[A-Za-z_/-])$dotted|$dotted(?=[-_/]|\.[A-Za-z]))"
+! grep -nP "$in_name" README.md windows/*.md docs/*.md ||
+    fail "the pages above write the version $version by hand in a name, which goes stale: write VERSION instead"
+commas="(?<![0-9,])${version//./,}(,0)?(?![0-9,])"
+! grep -nP "$dotted|$commas" CMakeLists.txt cmake/*.cmake windows/*.in windows/*.manifest ||
+    fail "the build's files above write the version $version by hand, which the file VERSION gives them"
