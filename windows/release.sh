@@ -17,10 +17,10 @@ fi
 [ $# -eq 1 ] || fail "usage: windows/release.sh [--repository URL] VERSION"
 version=$1 zip=vysledky-$1-win32.zip
 
-# Refused before anything changes. The guides fit 80 columns for versions of
-# up to two digits a number, and no page may write the version by hand.
-[[ $version =~ ^[0-9]{1,2}\.[0-9]{1,2}\.[0-9]{1,2}$ ]] ||
-    fail "release: the version '$version' is not MAJOR.MINOR.PATCH, each of one or two digits"
+# Refused before anything changes: a version of another form than
+# cmake/version.cmake's, and pages that write it by hand.
+cmake -DVERSION="$version" -P cmake/version.cmake >/dev/null 2>&1 ||
+    fail "release: the version '$version' is not MAJOR.MINOR.PATCH, each of one or two digits without a leading zero"
 [ -n "$repository" ] || fail "release: the checkout has no origin, and no --repository was given"
 [ -z "$(git status --porcelain)" ] || fail "release: the checkout has changes that are not committed"
 branch=$(git symbolic-ref --quiet --short HEAD) || fail "release: the checkout is on no branch"
@@ -56,9 +56,8 @@ trap 'exit 143' TERM
 trap 'exit 129' HUP
 
 begin "set the version"
-sed -i "s/^project(vysledky VERSION [0-9.]* /project(vysledky VERSION $version /" CMakeLists.txt
-grep -q "^project(vysledky VERSION $version " CMakeLists.txt
-git diff --quiet || git commit --quiet -m "Version $version" CMakeLists.txt
+echo "$version" >VERSION
+git diff --quiet || git commit --quiet -m "Version $version" VERSION
 commit=$(git rev-parse HEAD)
 
 begin "clone the commit"
