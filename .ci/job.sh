@@ -96,6 +96,9 @@ same() { # same FIRST SECOND "VERSION..." RELEASER...
     local first=$1 second=$2 versions preset type program sum version releaser
     read -r -a versions <<<"$3"
     shift 3
+    # The names of the first version's ZIP and checksum, as its build gives them.
+    # shellcheck source=/dev/null # written by the build
+    . "$first/out windows Release/facts-Release.sh"
     (cd "$first/out windows Release" && env -u SOURCE_DATE_EPOCH TZ=JST-9 fakeroot cpack -G ZIP >/dev/null)
     sleep 2
     (cd "$second/out two windows Release" && env -u SOURCE_DATE_EPOCH TZ=EST5EDT fakeroot cpack -G ZIP >/dev/null)
@@ -108,7 +111,7 @@ same() { # same FIRST SECOND "VERSION..." RELEASER...
         echo "$preset: $program the same from both clones in every build type"
     done
     for version in "${versions[@]}"; do
-        sum=vysledky-$version-win32.zip.sha256
+        sum=${zip_name/-"${versions[0]}"-/-$version-}.zip.${checksum,,}
         [ "$version" != "${versions[0]}" ] || cmp "$first/out windows Release/$sum" "$second/out two windows Release/$sum"
         for releaser in "$@"; do
             cmp "$1/$version/checkout/build-release/$sum" "$releaser/$version/checkout/build-release/$sum"
@@ -120,9 +123,11 @@ same() { # same FIRST SECOND "VERSION..." RELEASER...
 
 # A copy of the tree inside another checkout must not take its commit's time,
 # and cpack must say so (wrapping its lines wherever).
-inside() { # inside COPY COMMIT-BUILD VERSION
-    local zip=vysledky-$3-win32.zip
+inside() { # inside COPY COMMIT-BUILD
+    local zip
     (cd "$1" && cmake --preset windows -DBUILD_TESTING=OFF >/dev/null && cmake --build build-windows >/dev/null)
+    # shellcheck source=/dev/null # written by the build
+    zip=$(. "$1/build-windows/facts-Release.sh" && echo "$zip_name.zip")
     (cd "$1/build-windows" && env -u SOURCE_DATE_EPOCH cpack -G ZIP >/dev/null 2>cpack.err)
     [[ $(tr -s '[:space:]' ' ' <"$1/build-windows/cpack.err") == *'is not the top of a git checkout'* ]] ||
         fail "cpack did not warn that $1 is no checkout of its own"

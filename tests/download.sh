@@ -9,6 +9,8 @@ set -euo pipefail
 here=$(dirname "$0")
 . "$here/lib.sh"
 : "${CMAKE:?}" "${CPACK:?}" "${OBJDUMP:?}" "${CONFIG:?}" "${BUILT:?}" "${EXAMPLE:?}" "${NOTES:?}" "${README:?}"
+read_facts
+checksum_ending=${checksum,,} # as cpack names the checksum file
 check=$1 work=$2
 shift 2
 downloads=$work/profile/Downloads
@@ -26,21 +28,27 @@ pack() {
     { [ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ]; } || fail "cpack wrote ${zips[*]}"
     name=$(basename "${zips[0]}" .zip)
     echo "$name" >"$work/name"
-    cp "${zips[0]}" "${zips[0]}.sha256" "$downloads/"
+    cp "${zips[0]}" "${zips[0]}.$checksum_ending" "$downloads/"
     cp "$NOTES" "$work/notes.md"
     mkdir "$downloads/$name"
     (cd "$downloads/$name" && "$CMAKE" -E tar xf "../$name.zip")
 }
 
-# The ZIP's files: four, at its root, with its checksum beside it; the exe
-# the very one built, a 32-bit program, like the suites, that needs no DLL
+# The ZIP's files: those the build names, at its root, with its checksum
+# beside it, of the algorithm and length the build gives; the exe the very
+# one built, a 32-bit program, like the suites, that needs no DLL
 # but those every Windows has, a Release one of a size worth downloading;
 # and the tree's example as a Windows text file.
 files() {
-    local listing program imports size
+    local listing expected program imports size sum
     listing=$(cd "$downloads" && "$CMAKE" -E tar tf "$name.zip" | LC_ALL=C sort | paste -sd ' ')
-    [ "$listing" = "CTIMNE.txt README.txt in.csv vysledky.exe" ] || fail "the ZIP holds $listing"
-    (cd "$downloads" && sha256sum -c "$name.zip.sha256")
+    expected=$(tr ' ' '\n' <<<"$zip_files" | LC_ALL=C sort | paste -sd ' ')
+    [ "$listing" = "$expected" ] || fail "the ZIP holds $listing, not the build's $expected"
+    [ "$name" = "$zip_name" ] || fail "cpack named the ZIP $name, not the build's $zip_name"
+    sum=$(cd "$downloads" && "$CMAKE" -E "${checksum,,}sum" "$name.zip")
+    { [[ $(cat "$downloads/$name.zip.$checksum_ending") =~ ^[0-9a-f]{$checksum_length}\ \ $name\.zip$ ]] &&
+        [ "$(cat "$downloads/$name.zip.$checksum_ending")" = "$sum" ]; } ||
+        fail "$name.zip.$checksum_ending is not the ZIP's $checksum of $checksum_length digits and its name: $sum"
     cmp "$BUILT" "$folder/vysledky.exe"
     while IFS= read -r program; do
         [[ $("$OBJDUMP" -f "$program") == *'file format pei-i386'* ]] || fail "$program is not a 32-bit PE file"
@@ -71,7 +79,7 @@ guide() {
     done
     # Every name it gives of the download is this ZIP's, or its folder's.
     while IFS= read -r found; do
-        [[ $found == "$name" || $found == "$name.zip" || $found == "$name.zip.sha256" ]] ||
+        [[ $found == "$name" || $found == "$name.zip" || $found == "$name.zip.$checksum_ending" ]] ||
             fail "$guide names $found, not $name"
     done < <(LC_ALL=C grep -o 'vysledky-[^ "\\)“]*' <<<"$text" | sed 's/[.,:]$//')
 }
@@ -83,8 +91,8 @@ facts() {
     header=$("$OBJDUMP" -p "$folder/vysledky.exe" | awk '/^M(aj|in)orOSystemVersion/ { v = v s $2; s = "." } END { print v }')
     oldest=$(awk -F '\t' -v v="$header" '$1 == v { print $2 }' "$here/windows.tsv")
     [ -n "$oldest" ] || fail "$here/windows.tsv names no Windows of version $header, which the exe's header asks for"
-    algorithm=$(echo "$downloads"/*.zip.*)
-    algorithm=${algorithm##*.}
+    [ "$header" = "$oldest_windows" ] || fail "the exe's header asks for Windows $header, not the build's $oldest_windows"
+    algorithm=$checksum
     for page in "${pages[@]}"; do
         # The table's rows stand in the order of the versions.
         faults=$(plain "$page" | awk -F '\t' -v page="$page" -v oldest="$oldest" -v hash="${algorithm^^}" '
@@ -170,7 +178,7 @@ runs() {
         done < <(plain "$page" | awk '/^    / { sub(/^ +/, ""); print NR "\t" $0 }')
         if [ "$page" = "$work/notes.md" ]; then
             ((${#cds[@]} == 1 && ${#types[@]})) || fail "$page gives not one cd and a type"
-            expected=$(for line in "${types[@]}"; do tr -d '\r' <"$downloads/$name.zip.sha256"; done)
+            expected=$(for line in "${types[@]}"; do tr -d '\r' <"$downloads/$name.zip.$checksum_ending"; done)
             prompt "$b" "$page: its cd and type do not print the checksum file" \
                 prints_checksum 'cd /d "%~dp0profile"' "${cds[0]}" "${types[@]}"
             while IFS= read -r line; do

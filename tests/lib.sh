@@ -23,14 +23,30 @@ windows_text() { # windows_text FILE
         fail "$1 has a line that does not end with CRLF"
 }
 
+# What the build decides, from the file that CMakeLists.txt writes and the
+# build's tests name in FACTS: zip_name, zip_files, checksum, and more.
+facts=(zip_name zip_files widest_name checksum checksum_length oldest_windows memory_limit_mib past_memory_mib)
+# shellcheck disable=SC2034 # set by read_facts for the scripts that source this
+zip_name="" zip_files="" widest_name="" checksum="" checksum_length="" oldest_windows="" memory_limit_mib="" past_memory_mib=""
+read_facts() {
+    local fact
+    [ -f "${FACTS-}" ] || fail "FACTS names no file of the build's facts: '${FACTS-}'"
+    # shellcheck source=/dev/null # written by the build
+    . "$FACTS"
+    for fact in "${facts[@]}"; do
+        [ -n "${!fact}" ] || fail "$FACTS gives no $fact"
+    done
+}
+
 # The memory that a run of the program gets, so that a fault that makes it
-# grow without end fails in seconds: on Linux 256 MiB of address space;
-# AddressSanitizer reserves far more than that, so a sanitized program gets
-# blocks of at most 256 MiB instead; the 32-bit exe has its own limit.
-memory_limit() { # memory_limit SANITIZED WINDOWS
+# grow without end fails in seconds: on Linux the facts' memory_limit_mib of
+# address space; AddressSanitizer reserves far more than that, so a
+# sanitized program gets blocks of at most that instead; the 32-bit exe has
+# its own limit.
+memory_limit() { # memory_limit SANITIZED WINDOWS, after read_facts
     if [ -n "$1" ]; then
-        export ASAN_OPTIONS=max_allocation_size_mb=256
+        export ASAN_OPTIONS=max_allocation_size_mb=$memory_limit_mib
     elif [ -z "$2" ]; then
-        ulimit -v $((256 << 10))
+        ulimit -v $((memory_limit_mib << 10))
     fi
 }

@@ -18,10 +18,11 @@ work=$(mktemp -d)
 trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
 : >"$work/messages"
 skipped=()
-# Beyond the Linux program's 256 MiB of address space, or the exe's 2 GB;
-# AddressSanitizer cannot be run past memory at all.
-windows="" past_memory=$((300 << 20))
-[[ $PROGRAM != *.exe ]] || windows=yes past_memory=$((1200 << 20))
+# Beyond the Linux program's address space, or the exe's 2 GB, as the build
+# says; AddressSanitizer cannot be run past memory at all.
+read_facts
+windows="" past_memory=$((past_memory_mib << 20))
+[[ $PROGRAM != *.exe ]] || windows=yes
 
 # For each input, one for each message: the message, all the program shows
 # with status 1, on an in.csv that KIND makes from BYTES, a printf format.

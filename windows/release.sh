@@ -15,7 +15,7 @@ if [ "${1-}" = --repository ]; then
     shift 2
 fi
 [ $# -eq 1 ] || fail "usage: windows/release.sh [--repository URL] VERSION"
-version=$1 zip=vysledky-$1-win32.zip
+version=$1
 
 # Refused before anything changes: a version of another form than
 # cmake/version.cmake's, and pages that write it by hand.
@@ -33,7 +33,7 @@ git -c user.useConfigOnly=true var GIT_COMMITTER_IDENT >/dev/null 2>&1 ||
     fail "release: git has no identity to commit with: set user.name and user.email"
 bash tests/docs.sh . "$version"
 
-start=$(git rev-parse HEAD) folder=$(mktemp -d) step="" published=""
+start=$(git rev-parse HEAD) folder=$(mktemp -d) step="" published="" kept=()
 clone=$folder/vysledky
 begin() { # begin STEP
     step=$1
@@ -42,12 +42,14 @@ begin() { # begin STEP
 # The clone and its Wine server go; unless the push was made, so do the
 # commit, the tag and the files kept, also when the release is stopped.
 finish() {
-    [ ! -d "$clone/build-wine" ] || WINEPREFIX=$clone/build-wine wineserver -k 2>/dev/null || true
+    local prefix=""
+    [ ! -f "$clone/cmake/wine.cmake" ] || { read -r prefix; } < <(cmake -DSOURCE="$clone" -P "$clone/cmake/wine.cmake")
+    [ ! -d "$prefix" ] || WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     rm -rf "$folder"
     [ -z "$published" ] || return 0
     [ "$(git rev-parse HEAD)" = "$start" ] || git reset --quiet --keep "$start"
     git tag -d "v$version" >/dev/null 2>&1 || true
-    rm -f "build-release/$zip" "build-release/$zip.sha256" "build-release/vysledky-$version-notes.md"
+    ((${#kept[@]} == 0)) || rm -f "${kept[@]}"
     echo "release: the step '$step' failed or was stopped; nothing is published, and the checkout is as it was" >&2
 }
 trap finish EXIT
@@ -71,16 +73,24 @@ begin "build and run the suites"
 begin "pack"
 (cd "$clone/build-windows" && fakeroot cpack -G ZIP)
 
+# The suites checked a ZIP packed without fakeroot; this one, which is
+# published, must hold the very files they checked.
 begin "check the ZIP"
-(cd "$clone/build-windows" && sha256sum -c "$zip.sha256")
-listing=$(cmake -E tar tf "$clone/build-windows/$zip" | LC_ALL=C sort | paste -sd ' ')
-[ "$listing" = "CTIMNE.txt README.txt in.csv vysledky.exe" ] || fail "the ZIP holds $listing"
+# shellcheck source=/dev/null # written by the build
+. "$clone/build-windows/facts-Release.sh"
+zip=$zip_name.zip sum=$zip_name.zip.${checksum,,}
+mkdir "$folder/unpacked"
+(cd "$folder/unpacked" && cmake -E tar xf "$clone/build-windows/$zip")
+diff -r "$folder/unpacked" "$clone/build-windows/tests/download/profile/Downloads/$zip_name" ||
+    fail "release: the ZIP to publish differs from the one the suites checked"
 
 begin "keep the files"
 mkdir -p build-release
-cp "$clone/build-windows/$zip" "$clone/build-windows/$zip.sha256" build-release/
 notes=build-release/vysledky-$version-notes.md
-{ cat "$clone/build-windows/download/Release/notes.md" && echo && echo "SHA-256: $(cat "build-release/$zip.sha256")"; } >"$notes"
+kept=("build-release/$zip" "build-release/$sum" "$notes")
+cp "$clone/build-windows/$zip" "$clone/build-windows/$sum" build-release/
+{ cat "$clone/build-windows/download/Release/notes.md" && echo &&
+    echo "${checksum/SHA/SHA-}: $(cat "build-release/$sum")"; } >"$notes"
 
 begin "tag and push"
 git tag "v$version" "$commit"
@@ -88,5 +98,5 @@ git push --quiet --atomic "$repository" "$commit:refs/heads/$branch" "v$version"
 published=yes
 
 echo "Released v$version to $repository. Attach to the tag's release $top/build-release/$zip"
-echo "and $top/build-release/$zip.sha256, with these notes ($notes):"
+echo "and $top/build-release/$sum, with these notes ($notes):"
 cat "$notes"
