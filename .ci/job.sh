@@ -22,7 +22,7 @@ readme() {
 preset() { # preset NAME
     local type=()
     if [ "$1" = windows ]; then
-        . windows/wine.sh
+        . tools/wine.sh
         declare -p WINEDEBUG WINEPREFIX >"$logs/wine"
         type=(-DCMAKE_BUILD_TYPE=Debug)
     fi
@@ -39,7 +39,7 @@ folders() { # folders FOLDER [CLONE-OPTION...]
 }
 
 release() { # release FOLDER VERSION
-    env HOME="$1/home" TMPDIR="$1/tmp" bash "$1/checkout/windows/release.sh" --repository "$1/repository.git" "$2"
+    env HOME="$1/home" TMPDIR="$1/tmp" bash "$1/checkout/tools/release.sh" --repository "$1/repository.git" "$2"
 }
 
 # What the release refuses, by a FOLDER's checkout that released VERSION to
@@ -50,7 +50,7 @@ refusals() { # refusals FOLDER VERSION
         local why=$1 repository=$2 head said
         shift 2
         head=$(git -C "$checkout" rev-parse HEAD)
-        { ! said=$(env "${@:1:$#-1}" bash "$checkout/windows/release.sh" --repository "$repository" "${@: -1}" 2>&1) &&
+        { ! said=$(env "${@:1:$#-1}" bash "$checkout/tools/release.sh" --repository "$repository" "${@: -1}" 2>&1) &&
             [[ $said == *"$why"* ]] && [ "$(git -C "$checkout" rev-parse HEAD)" = "$head" ]; } ||
             fail "the release did not refuse with '$why', leaving $checkout as it was: $said"
         echo "refused: $why"

@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # What CI's steps share: a time limit for every program, the packages, the
 # user who is not root, and jobs side by side.
-. tests/lib.sh
+. tools/lib.sh
 
 # Runs a command, and stops it with all it started once it runs past its
 # limit in seconds, saying so.

@@ -4,7 +4,8 @@
 # 200 MB file no more than a small one, a bad record its line and no more:
 # each large file is read as it should be, in a small file's memory.
 set -eu # no pipefail: yes ends by SIGPIPE when head has read enough
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 program=$1 floor=$2 valgrind=$3 time=$4
 timeout=$(command -v timeout)
 dir=$(mktemp -d)

@@ -7,8 +7,8 @@
 # another program's version, such as CMake 3.25.1. Nor does a file that makes
 # the exe write it, in dots or commas, but take it from the build.
 set -euo pipefail
-# shellcheck source=lib.sh
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 cd "$1"
 version=$2
 

@@ -7,7 +7,8 @@
 # does into FOLDER/profile/Downloads; the other checks read it there.
 set -euo pipefail
 here=$(dirname "$0")
-. "$here/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$here/../tools/lib.sh"
 : "${CMAKE:?}" "${CPACK:?}" "${OBJDUMP:?}" "${CONFIG:?}" "${BUILT:?}" "${EXAMPLE:?}" "${NOTES:?}" "${README:?}"
 read_facts
 checksum_ending=${checksum,,} # as cpack names the checksum file

@@ -5,8 +5,8 @@
 # sets it, and none runs eval, whose nested quoting no reader can check.
 # Each fault is named by its file and line.
 set -euo pipefail
-# shellcheck source=lib.sh
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 shellcheck=$1
 
 files() {

@@ -5,7 +5,8 @@
 # inputs below, with N for the record, X the field and K a count of fields,
 # and its output on EXAMPLE, but for a PAGE given with -m.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 pages=()
 while [ "$1" = -m ]; do
     pages+=("$2")

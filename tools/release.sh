@@ -1,20 +1,20 @@
 #!/usr/bin/env bash
-# Usage: windows/release.sh [--repository URL] VERSION
+# Usage: tools/release.sh [--repository URL] VERSION
 # Releases VERSION of this checkout (docs/download.md#releasing): commits the
 # version, builds and tests a clean clone of it, packs and checks the ZIP,
 # and only then tags and pushes to the repository, by default the origin. A
 # failed step is named and the commit taken back, so nothing is published.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-. "$top/tests/lib.sh"
+. "$top/tools/lib.sh"
 cd "$top"
 repository=$(git remote get-url origin 2>/dev/null || true)
 if [ "${1-}" = --repository ]; then
-    { [ $# -eq 3 ] && [ -n "$2" ]; } || fail "usage: windows/release.sh [--repository URL] VERSION"
+    { [ $# -eq 3 ] && [ -n "$2" ]; } || fail "usage: tools/release.sh [--repository URL] VERSION"
     repository=$2
     shift 2
 fi
-[ $# -eq 1 ] || fail "usage: windows/release.sh [--repository URL] VERSION"
+[ $# -eq 1 ] || fail "usage: tools/release.sh [--repository URL] VERSION"
 version=$1
 
 # Refused before anything changes: a version of another form than
@@ -67,7 +67,7 @@ git clone --quiet --no-hardlinks "$top" "$clone"
 git -C "$clone" checkout --quiet "$commit"
 
 begin "build and run the suites"
-(cd "$clone" && . windows/wine.sh && cmake --preset windows -DCMAKE_BUILD_TYPE=Release &&
+(cd "$clone" && . tools/wine.sh && cmake --preset windows -DCMAKE_BUILD_TYPE=Release &&
     cmake --build --preset windows -j "$(nproc)" && ctest --preset windows -j "$(nproc)")
 
 begin "pack"

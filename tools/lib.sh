@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# What the shell checks share; each sources it: . "$(dirname "$0")/lib.sh"
+# What the shell scripts share, the checks in tests/, the release and CI:
+# . "$(dirname "$0")/../tools/lib.sh"
 
 fail() {
     echo "$*" >&2

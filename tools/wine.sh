@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced in bash, from anywhere in the tree: . windows/wine.sh
+# Sourced in bash, from anywhere in the tree: . tools/wine.sh
 # Starts one Wine server and Wine's services for the prefix that the windows
 # preset names, read from CMakePresets.json by cmake/wine.cmake, and exports
 # its variables for the Wine commands typed in this shell afterwards.
