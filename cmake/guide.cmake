@@ -1,7 +1,7 @@
 # Makes a guide of the Windows download, a plain text, from its Markdown,
 # titled "# vysledky": the one place that checks a guide's form, naming each
 # fault by its line. Usage: cmake -DSOURCE=windows/README.md -DOUT=README.txt
-# -DVERSION=1.2.3 -DNAME=vysledky-1.2.3-win32 -DWIDEST=vysledky-99.99.99-win32-RelWithDebInfo
+# -DVERSION=1.2.3 -DNAME=vysledky-1.2.3-win32 -DWIDEST=vysledky-12.34.56-win32-RelWithDebInfo
 # [-DENCODING=UTF-8] -P guide.cmake
 # NAME, the ZIP's name and the folder it unpacks into, replaces vysledky-VERSION-win32;
 # WIDEST is the longest name a ZIP can have, which the build gives.

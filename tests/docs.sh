@@ -24,9 +24,17 @@ done
 echo "README.md: $lines lines, its two commands in its first 60, and both exit statuses"
 
 dotted="(?<![0-9.])${version//./\\.}(?![0-9]|\.[0-9])"
-in_name="((?<=[A-Za-z_/-])$dotted|$dotted(?=[-_/]|\.[A-Za-z]))"
+# A name with a build type after the version, such as the widest name a
+# guide must fit, is no release's.
+typed="(?!-[a-z0-9]+-(Debug|RelWithDebInfo|MinSizeRel)\b)"
+in_name="((?<=[A-Za-z_/-])$dotted$typed|$dotted$typed(?=[-_/]|\.[A-Za-z]))"
 ! grep -nP "$in_name" README.md windows/*.md docs/*.md ||
     fail "the pages above write the version $version by hand in a name, which goes stale: write VERSION instead"
 commas="(?<![0-9,])${version//./,}(,0)?(?![0-9,])"
-! grep -nP "$dotted|$commas" CMakeLists.txt cmake/*.cmake windows/*.in windows/*.manifest ||
+# cmake/version.cmake gives the widest version, which is none by hand.
+inputs=(CMakeLists.txt windows/*.in windows/*.manifest)
+for input in cmake/*.cmake; do
+    [ "$input" = cmake/version.cmake ] || inputs+=("$input")
+done
+! grep -nP "$dotted|$commas" "${inputs[@]}" ||
     fail "the build's files above write the version $version by hand, which the file VERSION gives them"
