@@ -18,8 +18,10 @@ downloads=$work/profile/Downloads
 # The ZIP's name without ".zip", which is also the folder it unpacks into.
 name=$(cat "$work/name" 2>/dev/null || true)
 folder=$downloads/$name
-# What its user reads: the guides, the notes, and the README that holds them.
+# What its user reads: the guides, the notes, and the README that holds them;
+# and the pages of the tree, for facts.
 pages=("$folder/README.txt" "$folder/CTIMNE.txt" "$work/notes.md" "$README")
+docs=("$(dirname "$README")"/docs/*.md)
 
 pack() {
     rm -rf "$work"
@@ -86,7 +88,9 @@ guide() {
 }
 
 # Facts that the build decides: the oldest Windows a page names is the one
-# the exe's header asks for (tests/windows.tsv), and its hash the checksum's.
+# the exe's header asks for (tests/windows.tsv), and so is a version of
+# Windows it gives as a number; its hash is the checksum's, of as many
+# characters as the build's.
 facts() {
     local header oldest algorithm page faults
     header=$("$OBJDUMP" -p "$folder/vysledky.exe" | awk '/^M(aj|in)orOSystemVersion/ { v = v s $2; s = "." } END { print v }')
@@ -94,17 +98,34 @@ facts() {
     [ -n "$oldest" ] || fail "$here/windows.tsv names no Windows of version $header, which the exe's header asks for"
     [ "$header" = "$oldest_windows" ] || fail "the exe's header asks for Windows $header, not the build's $oldest_windows"
     algorithm=$checksum
-    for page in "${pages[@]}"; do
-        # The table's rows stand in the order of the versions.
-        faults=$(plain "$page" | awk -F '\t' -v page="$page" -v oldest="$oldest" -v hash="${algorithm^^}" '
+    for page in "${pages[@]}" "${docs[@]}"; do
+        # The table's rows stand in the order of the versions. The oldest
+        # Windows named is the oldest the exe runs on in the pages of its
+        # user and of the exe's Windows; another page may name a later one.
+        supported=yes
+        [[ " ${docs[*]} " != *" $page "* || $page == */windows.md ]] || supported=""
+        faults=$(plain "$page" | awk -F '\t' -v page="$page" -v oldest="$oldest" -v hash="${algorithm^^}" \
+            -v header="$header" -v digits="$checksum_length" -v supported="$supported" '
             NR == FNR { rank[$2] = FNR; next }
             {
-                for (text = $0; match(text, /Windows (XP|Vista|ME|2000|9[58]|8\.1|[0-9]+)/); text = substr(text, RSTART + RLENGTH)) {
-                    name = substr(text, RSTART + 8, RLENGTH - 8)
+                # "Windows before Vista" names Vista too.
+                for (text = $0; match(text, /Windows (before )?(XP|Vista|ME|2000|9[58]|8\.1|[0-9]+)/); text = substr(text, RSTART + RLENGTH)) {
+                    name = substr(text, RSTART, RLENGTH)
+                    sub(/^Windows (before )?/, "", name)
+                    if (substr(text, RSTART + RLENGTH) ~ /^\.[0-9]/)
+                        continue # a version number, checked below
                     if (!lowest || rank[name] < rank[lowest]) {
                         lowest = name
                         at = FNR
                     }
+                }
+                for (text = $0; match(text, /Windows [0-9]+\.[0-9]+/); text = substr(text, RSTART + RLENGTH))
+                    if (substr(text, RSTART + 8, RLENGTH - 8) != header)
+                        print page ":" FNR ": gives Windows " substr(text, RSTART + 8, RLENGTH - 8) ", not " header ", which the exe asks for"
+                for (text = $0; match(text, /[0-9]+ (characters|znaky|znaků)/); text = substr(text, RSTART + RLENGTH)) {
+                    split(substr(text, RSTART, RLENGTH), number, " ")
+                    if (number[1] != digits)
+                        print page ":" FNR ": gives the checksum as " number[1] " characters, not the " digits " of the build'"'"'s " hash
                 }
                 for (text = toupper($0); match(text, /(SHA-?(1|224|256|384|512)|MD5)/); text = substr(text, RSTART + RLENGTH)) {
                     named = substr(text, RSTART, RLENGTH)
@@ -113,7 +134,7 @@ facts() {
                         print page ":" FNR ": names the hash " named ", not " hash ", the checksum file'"'"'s"
                 }
             }
-            END { if (lowest && lowest != oldest) print page ":" at ": the oldest Windows it names is " lowest ", not " oldest }
+            END { if (supported && lowest && lowest != oldest) print page ":" at ": the oldest Windows it names is " lowest ", not " oldest }
             ' "$here/windows.tsv" -)
         [ -z "$faults" ] || fail "$faults; the exe asks for Windows $oldest ($header)"
     done
