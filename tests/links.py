@@ -117,7 +117,13 @@ NOT_PAGES = "tests/guide/"
 
 
 def pages(top):
+    """The pages by git where TOP is a checkout of its own, not a copy inside
+    another one; by their folders otherwise."""
     try:
+        own = subprocess.run(["git", "-C", top, "rev-parse", "--show-toplevel"], check=True, capture_output=True,
+                             text=True).stdout.strip()
+        if os.path.realpath(own) != os.path.realpath(top):
+            raise OSError("a copy inside another checkout")
         listed = subprocess.run(["git", "-C", top, "ls-files", "--cached", "--others", "--exclude-standard",
                                  "-z", "--", "*.md"], check=True, capture_output=True, text=True).stdout
         found = [path for path in listed.split("\0") if path]

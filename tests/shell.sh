@@ -9,8 +9,10 @@ set -euo pipefail
 . "$(dirname "$0")/../tools/lib.sh"
 shellcheck=$1
 
+# The tree's files by git where it is a checkout of its own, not a copy
+# inside another one; by their folders otherwise.
 files() {
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
         git ls-files --cached --others --exclude-standard
     else
         find . -path './build*' -prune -o -type f -print | sed 's|^\./||'
