@@ -103,12 +103,14 @@ stopped() { # stopped FOLDER
         kill -0 "$pid" 2>/dev/null || break
         [ -z "$folder" ] && [ -f "$checkout/build-release/.release-in-progress" ] &&
             folder=$(sed -n 's/^stopped_folder=( \(.*\) )$/\1/p' "$checkout/build-release/.release-in-progress")
-        prefix=$folder/vysledky/build-wine
-        [ -z "$folder" ] || [ ! -d "$prefix" ] || [ -z "$(wine_servers "$(stat -c 'server-%D' "$prefix")-$(printf %x "$(stat -c %i "$prefix")")")" ] ||
+        prefix=""
+        [ -z "$folder" ] || [ ! -f "$folder/vysledky/cmake/wine.cmake" ] ||
+            { read -r prefix; } < <(cmake -DSOURCE="$folder/vysledky" -P "$folder/vysledky/cmake/wine.cmake")
+        [ -z "$prefix" ] || [ ! -d "$prefix" ] || [ -z "$(wine_servers "$(stat -c 'server-%D' "$prefix")-$(printf %x "$(stat -c %i "$prefix")")")" ] ||
             break
         sleep 0.5
     done
-    grep -q "build and run the suites" "$log" || fail "the release did not come to its suites: $(cat "$log")"
+    { [ -n "$prefix" ] && grep -q "build and run the suites" "$log"; } || fail "the release did not come to its suites: $(cat "$log")"
     id=$(stat -c 'server-%D' "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
     kill -KILL -- "-$pid"
     wait "$pid" || true

@@ -69,14 +69,14 @@ files() {
 # ends and mark as packed, its version and ZIP, and what it must tell. Its
 # text is searched whole: grep -q may close a pipe before it is written.
 guide() {
-    local guide=$1 text mark found version=${name#vysledky-}
+    local guide=$1 text mark found
     [ -f "$folder/$guide" ] || fail "$guide is not in the unpacked ZIP"
     text=$(plain "$folder/$guide")
     windows_text "$folder/$guide"
     mark=$(head -c 3 "$folder/$guide" | od -An -tx1 | tr -d ' ')
     [[ ($guide == README.txt && $mark != efbbbf) || ($guide == CTIMNE.txt && $mark == efbbbf) ]] ||
         fail "$guide starts with a byte-order mark where an ASCII guide has none, or lacks the UTF-8 guide's"
-    [ "${text%%$'\n'*}" = "vysledky ${version%%-win32*}" ] || fail "$guide does not begin with vysledky ${version%%-win32*}"
+    [ "${text%%$'\n'*}" = "vysledky $project_version" ] || fail "$guide does not begin with vysledky $project_version, the build's version"
     for found in 'notepad in.csv' Ctrl+S in.csv.txt 'chcp 65001' 'chcp 1250' 9009; do
         [[ $text == *"$found"* ]] || fail "$guide does not name $found"
     done

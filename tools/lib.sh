@@ -26,10 +26,10 @@ windows_text() { # windows_text FILE
 
 # What the build decides, from the file that CMakeLists.txt writes and the
 # build's tests name in FACTS: zip_name, zip_files, checksum, and more.
-facts=(zip_name zip_files widest_name checksum checksum_length oldest_windows memory_limit_mib past_memory_mib
+facts=(project_version zip_name zip_files widest_name checksum checksum_length oldest_windows memory_limit_mib past_memory_mib
     past_memory_linux_mib past_memory_windows_mib)
 # shellcheck disable=SC2034 # set by read_facts for the scripts that source this
-zip_name="" zip_files="" widest_name="" checksum="" checksum_length="" oldest_windows="" memory_limit_mib=""
+project_version="" zip_name="" zip_files="" widest_name="" checksum="" checksum_length="" oldest_windows="" memory_limit_mib=""
 # shellcheck disable=SC2034 # set by read_facts for the scripts that source this
 past_memory_mib="" past_memory_linux_mib="" past_memory_windows_mib=""
 read_facts() {
