@@ -28,7 +28,7 @@ readme() {
 preset() { # preset NAME
     local type=()
     if [ "$1" = windows ]; then
-        . windows/wine.sh
+        . tools/wine.sh
         declare -p WINEDEBUG WINEPREFIX >"$logs/wine"
         type=(-DCMAKE_BUILD_TYPE=Debug)
     fi
@@ -45,19 +45,21 @@ folders() { # folders FOLDER [CLONE-OPTION...]
 }
 
 release() { # release FOLDER VERSION
-    env HOME="$1/home" TMPDIR="$1/tmp" bash "$1/checkout/windows/release.sh" --repository "$1/repository.git" "$2"
+    env HOME="$1/home" TMPDIR="$1/tmp" bash "$1/checkout/tools/release.sh" --repository "$1/repository.git" "$2"
 }
 
 # What the release refuses, by a FOLDER's checkout that released VERSION to
-# its repository; each refusal leaves the checkout's commit as it was.
+# its repository, and the commits that fail in its first step; each leaves
+# the checkout's commit and files as they were.
 refusals() { # refusals FOLDER VERSION
-    local checkout=$1/checkout repository=$1/repository.git
+    local checkout=$1/checkout repository=$1/repository.git hook
     refused() { # refused WHY REPOSITORY [VARIABLE...] VERSION, the variables for env
-        local why=$1 repository=$2 head said
+        local why=$1 repository=$2 head status said
         shift 2
-        head=$(git -C "$checkout" rev-parse HEAD)
-        ! said=$(env "${@:1:$#-1}" bash "$checkout/windows/release.sh" --repository "$repository" "${@: -1}" 2>&1) &&
-            [[ $said == *"$why"* ]] && [ "$(git -C "$checkout" rev-parse HEAD)" = "$head" ] ||
+        head=$(git -C "$checkout" rev-parse HEAD) status=$(git -C "$checkout" status --porcelain)
+        { ! said=$(env "${@:1:$#-1}" bash "$checkout/tools/release.sh" --repository "$repository" "${@: -1}" 2>&1) &&
+            [[ $said == *"$why"* ]] && [ "$(git -C "$checkout" rev-parse HEAD)" = "$head" ] &&
+            [ "$(git -C "$checkout" status --porcelain)" = "$status" ]; } ||
             fail "the release did not refuse with '$why', leaving $checkout as it was: $said"
         echo "refused: $why"
     }
@@ -65,6 +67,9 @@ refusals() { # refusals FOLDER VERSION
     refused "has changes that are not committed" "$repository" 99.0.0
     git -C "$checkout" checkout -q example/in.csv
     refused "is not MAJOR.MINOR.PATCH" "$repository" 1.2
+    refused "is not MAJOR.MINOR.PATCH" "$repository" 01.2.0
+    refused "is not MAJOR.MINOR.PATCH" "$repository" 100.0.0
+    refused "is not above the last release, v$2" "$repository" 0.0.1
     refused "cannot be read" "$1/none.git" 99.0.0
     refused "the tag v$2 exists here" "$repository" "$2"
     git -C "$checkout" tag -d "v$2" >/dev/null
@@ -74,6 +79,56 @@ refusals() { # refusals FOLDER VERSION
     git -C "$checkout" fetch -q "$repository" "v$2:refs/tags/v$2" && git -C "$checkout" reset -q --hard "v$2"
     refused "git has no identity" "$repository" -u GIT_AUTHOR_NAME -u GIT_AUTHOR_EMAIL -u GIT_COMMITTER_NAME \
         -u GIT_COMMITTER_EMAIL HOME="$checkout/.." GIT_CONFIG_NOSYSTEM=1 99.0.0
+    # A commit of the version that fails: a pre-commit hook, a signature.
+    hook=$checkout/.git/hooks/pre-commit
+    printf '#!/bin/sh\nexit 1\n' >"$hook" && chmod +x "$hook"
+    refused "the step 'set the version' failed" "$repository" 99.0.0
+    rm "$hook"
+    refused "nothing is published, and the checkout is as it was" "$repository" GIT_CONFIG_COUNT=2 \
+        GIT_CONFIG_KEY_0=commit.gpgsign GIT_CONFIG_VALUE_0=true GIT_CONFIG_KEY_1=gpg.program GIT_CONFIG_VALUE_1=false 99.0.0
+}
+
+# The Wine server of PREFIX, by the folder it serves from: its pids.
+wine_servers() { # wine_servers PREFIX-ID, as server-DEVICE-INODE in hex
+    local cwd
+    for cwd in /proc/[0-9]*/cwd; do
+        [[ $(readlink "$cwd" 2>/dev/null) != */"$1" ]] || echo "${cwd//[^0-9]/}"
+    done
+}
+
+# A release by a FOLDER's checkout killed while its suites run leaves its
+# clone, its Wine server and its version commit; --clean takes them back,
+# as any next run does first.
+stopped() { # stopped FOLDER
+    local checkout=$1/checkout log=$1/stopped.log head pid folder="" prefix id _
+    head=$(git -C "$checkout" rev-parse HEAD)
+    setsid env HOME="$1/home" TMPDIR="$1/tmp" bash "$checkout/tools/release.sh" --repository "$1/repository.git" \
+        99.0.0 >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+        kill -0 "$pid" 2>/dev/null || break
+        [ -z "$folder" ] && [ -f "$checkout/build-release/.release-in-progress" ] &&
+            folder=$(sed -n 's/^stopped_folder=( \(.*\) )$/\1/p' "$checkout/build-release/.release-in-progress")
+        prefix=""
+        [ -z "$folder" ] || [ ! -f "$folder/vysledky/cmake/wine.cmake" ] ||
+            { read -r prefix; } < <(cmake -DSOURCE="$folder/vysledky" -P "$folder/vysledky/cmake/wine.cmake")
+        [ -z "$prefix" ] || [ ! -d "$prefix" ] || [ -z "$(wine_servers "$(stat -c 'server-%D' "$prefix")-$(printf %x "$(stat -c %i "$prefix")")")" ] ||
+            break
+        sleep 0.5
+    done
+    { [ -n "$prefix" ] && grep -q "build and run the suites" "$log"; } || fail "the release did not come to its suites: $(cat "$log")"
+    id=$(stat -c 'server-%D' "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+    kill -KILL -- "-$pid"
+    wait "$pid" || true
+    { [ -d "$folder/vysledky" ] && [ -n "$(wine_servers "$id")" ] &&
+        [ "$(git -C "$checkout" log -1 --format=%s)" = "Version 99.0.0" ]; } ||
+        fail "the killed release left not its clone, its Wine server and its commit: $(cat "$log")"
+    env HOME="$1/home" TMPDIR="$1/tmp" bash "$checkout/tools/release.sh" --clean
+    sleep 1
+    { [ ! -e "$folder" ] && [ -z "$(wine_servers "$id")" ] && [ "$(git -C "$checkout" rev-parse HEAD)" = "$head" ] &&
+        [ -z "$(git -C "$checkout" status --porcelain)" ] && [ ! -e "$checkout/build-release/.release-in-progress" ]; } ||
+        fail "--clean did not take back the clone $folder, its Wine server $id, the commit and the state"
+    echo "a release killed in its suites left its clone, Wine server and commit, and --clean took them back"
 }
 
 # The commit that every repository tagged vVERSION: one, and the same.
@@ -102,6 +157,9 @@ same() { # same FIRST SECOND "VERSION..." RELEASER...
     local first=$1 second=$2 versions preset type program sum version releaser
     read -r -a versions <<<"$3"
     shift 3
+    # The names of the first version's ZIP and checksum, as its build gives them.
+    # shellcheck source=/dev/null # written by the build
+    . "$first/out windows Release/facts-Release.sh"
     (cd "$first/out windows Release" && env -u SOURCE_DATE_EPOCH TZ=JST-9 fakeroot cpack -G ZIP >/dev/null)
     sleep 2
     (cd "$second/out two windows Release" && env -u SOURCE_DATE_EPOCH TZ=EST5EDT fakeroot cpack -G ZIP >/dev/null)
@@ -114,7 +172,7 @@ same() { # same FIRST SECOND "VERSION..." RELEASER...
         echo "$preset: $program the same from both clones in every build type"
     done
     for version in "${versions[@]}"; do
-        sum=vysledky-$version-win32.zip.sha256
+        sum=${zip_name/-"${versions[0]}"-/-$version-}.zip.${checksum,,}
         [ "$version" != "${versions[0]}" ] || cmp "$first/out windows Release/$sum" "$second/out two windows Release/$sum"
         for releaser in "$@"; do
             cmp "$1/$version/checkout/build-release/$sum" "$releaser/$version/checkout/build-release/$sum"
@@ -126,15 +184,21 @@ same() { # same FIRST SECOND "VERSION..." RELEASER...
 
 # A copy of the tree inside another checkout must not take its commit's time,
 # and cpack must say so (wrapping its lines wherever).
-inside() { # inside COPY COMMIT-BUILD VERSION
-    local zip=vysledky-$3-win32.zip
+inside() { # inside COPY COMMIT-BUILD
+    local zip
     (cd "$1" && cmake --preset windows -DBUILD_TESTING=OFF >/dev/null && cmake --build build-windows >/dev/null)
+    # shellcheck source=/dev/null # written by the build
+    zip=$(. "$1/build-windows/facts-Release.sh" && echo "$zip_name.zip")
     (cd "$1/build-windows" && env -u SOURCE_DATE_EPOCH cpack -G ZIP >/dev/null 2>cpack.err)
     [[ $(tr -s '[:space:]' ' ' <"$1/build-windows/cpack.err") == *'is not the top of a git checkout'* ]] ||
         fail "cpack did not warn that $1 is no checkout of its own"
-    [ -f "$1/build-windows/$zip" ] && ! cmp -s "$1/build-windows/$zip" "$2/$zip" ||
+    { [ -f "$1/build-windows/$zip" ] && ! cmp -s "$1/build-windows/$zip" "$2/$zip"; } ||
         fail "the ZIP of $1 is missing, or holds the commit's time"
     echo "the copy's ZIP keeps its own times, and cpack warned"
 }
 
-"$@"
+# Only these jobs run: a name outside the list is refused, not run.
+case ${1-} in
+readme | preset | folders | release | refusals | stopped | released | builds | same | inside) "$@" ;;
+*) fail "no such job: ${1-}; the jobs are readme, preset, folders, release, refusals, stopped, released, builds, same and inside" ;;
+esac

@@ -1,6 +1,7 @@
+# shellcheck shell=bash
 # What CI's steps share: a time limit for every program, the packages, the
 # user who is not root, and jobs side by side.
-. tests/lib.sh
+. tools/lib.sh
 
 # Runs a command, and stops it with all it started once it runs past its
 # limit in seconds, saying so.
@@ -24,6 +25,7 @@ install_missing() { # install_missing PACKAGE...
 
 # A command after "${as_packer[@]}" runs as the user who is not root.
 packer=nobody
+# shellcheck disable=SC2034 # read by the scripts that source this
 as_packer=(setpriv --reuid="$(id -u "$packer")" --regid="$(id -g "$packer")" --clear-groups)
 
 # Jobs side by side, each a command with a log and a limit of its own; then

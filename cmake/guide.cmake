@@ -1,8 +1,10 @@
 # Makes a guide of the Windows download, a plain text, from its Markdown,
 # titled "# vysledky": the one place that checks a guide's form, naming each
 # fault by its line. Usage: cmake -DSOURCE=windows/README.md -DOUT=README.txt
-# -DVERSION=1.2.3 -DNAME=vysledky-1.2.3-win32 [-DENCODING=UTF-8] -P guide.cmake
-# NAME, the ZIP's name and the folder it unpacks into, replaces vysledky-VERSION-win32.
+# -DVERSION=1.2.3 -DNAME=vysledky-1.2.3-win32 -DWIDEST=vysledky-12.34.56-win32-RelWithDebInfo
+# [-DENCODING=UTF-8] -P guide.cmake
+# NAME, the ZIP's name and the folder it unpacks into, replaces vysledky-VERSION-win32;
+# WIDEST is the longest name a ZIP can have, which the build gives.
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/crlf.cmake)
 
@@ -53,6 +55,9 @@ foreach(line IN LISTS lines)
   string(REPLACE "${x}0" "\\" line "${line}")
   set(line_${count} "${line}")
 endforeach()
+if("${WIDEST}" STREQUAL "")
+  message(FATAL_ERROR "guide.cmake: no -DWIDEST= names the longest name a ZIP can have")
+endif()
 if(NOT line_1 STREQUAL "# vysledky")
   refuse(":1" "does not begin with its title, a line \"# vysledky\"")
 endif()
@@ -117,9 +122,8 @@ foreach(at RANGE 2 ${count})
     check_prose("${prose}")
     string(REGEX REPLACE "`([^`]*)`" "${opening}\\1${closing}" plain "${line}")
   endif()
-  # 80 columns, a console's, with the longest name a ZIP can have: the
-  # release takes versions of up to two digits a number.
-  string(REPLACE "vysledky-VERSION-win32" "vysledky-99.99.99-win32-RelWithDebInfo" widest "${plain}")
+  # 80 columns, a console's, with the longest name a ZIP can have.
+  string(REPLACE "vysledky-VERSION-win32" "${WIDEST}" widest "${plain}")
   string(REPLACE "vysledky-VERSION-win32" "${NAME}" plain "${plain}")
   columns("${widest}" width)
   if(width GREATER 80)

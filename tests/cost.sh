@@ -4,7 +4,8 @@
 # 200 MB file no more than a small one, a bad record its line and no more:
 # each large file is read as it should be, in a small file's memory.
 set -eu # no pipefail: yes ends by SIGPIPE when head has read enough
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 program=$1 floor=$2 valgrind=$3 time=$4
 timeout=$(command -v timeout)
 dir=$(mktemp -d)
@@ -23,7 +24,7 @@ shows() { # shows WHAT OUT ERR
     rm -f "$dir/peak"
     (cd "$dir" && "$timeout" 60 "$time" -f %M -o "$dir/peak" "$program" >"$dir/out" 2>"$dir/err") || true
     kib=$(tail -n 1 "$dir/peak")
-    [ "$(cat "$dir/out")" = "$2" ] && [ "$(cat "$dir/err")" = "$3" ] ||
+    { [ "$(cat "$dir/out")" = "$2" ] && [ "$(cat "$dir/err")" = "$3" ]; } ||
         fail "$1 reads wrong: $(head -c 300 "$dir/out") $(head -c 300 "$dir/err")"
     [ -z "${small_peak-}" ] || [ "$kib" -le $((small_peak + 1024)) ] ||
         fail "$1 takes more than 1 MiB over a small file's memory: $kib KiB"
@@ -55,7 +56,7 @@ malformed=$(instructions "$program")
 shows "a 200 MB file with a malformed record 1" '' "$(shape 'ma 2 pole misto 4')"
 # Lines of 200 MB without any ";", each TEXT over and over.
 while IFS=: read -r text ending; do
-    yes "$(printf "$text")" | tr -d '\n' | head -c 200M >"$dir/in.csv"
+    yes "$(printf '%b' "$text")" | tr -d '\n' | head -c 200M >"$dir/in.csv"
     shows "a 200 MB line of '$text'" '' "$(shape "$ending")"
 done <<'LINES'
 a:radek nema zadny strednik
@@ -90,12 +91,12 @@ echo "instructions: vysledky $small, the floor $floor_cost, vysledky on 200 MB $
 # program costs 1.17 times the floor with libstdc++ and 1.42 with libc++; a
 # start-up a third dearer would cost 1.56 and 1.90. 1.5 passes the one with a
 # margin on each library and fails the other on each.
-[ -n "$small" ] && [ -n "$floor_cost" ] || fail "valgrind counted no instructions"
+{ [ -n "$small" ] && [ -n "$floor_cost" ]; } || fail "valgrind counted no instructions"
 hundredths=$((small * 100 / floor_cost))
 printf 'start-up: %d.%02d times the floor\n' $((hundredths / 100)) $((hundredths % 100))
 [ "$hundredths" -lt 150 ] || fail "start-up costs $small instructions, 1.5 times or more the floor's $floor_cost"
-[ -n "$large" ] && [ "$large" -le "$small" ] || fail "a large file costs more than a small one"
+{ [ -n "$large" ] && [ "$large" -le "$small" ]; } || fail "a large file costs more than a small one"
 for cost in "$malformed" "$zeros"; do
-    [ -n "$small_malformed" ] && [ -n "$cost" ] && [ $((cost * 100)) -le $((small_malformed * 105)) ] ||
+    { [ -n "$small_malformed" ] && [ -n "$cost" ] && [ $((cost * 100)) -le $((small_malformed * 105)) ]; } ||
         fail "a large malformed file, or an endless stream of NUL bytes, costs over 5% more than a small malformed file"
 done

@@ -12,7 +12,7 @@ if(name MATCHES "^utf8-")
 endif()
 file(REMOVE "${OUT}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -DSOURCE=${CASE}.md -DOUT=${OUT} -DVERSION=2.3.4
-  -DNAME=vysledky-2.3.4-win32-Debug -DENCODING=${encoding} -P ${MAKER} RESULT_VARIABLE failed ERROR_VARIABLE said)
+  -DNAME=vysledky-2.3.4-win32-Debug -DWIDEST=${WIDEST} -DENCODING=${encoding} -P ${MAKER} RESULT_VARIABLE failed ERROR_VARIABLE said)
 # CMake wraps and indents a message's lines as it likes.
 string(REGEX REPLACE "[ \n]+" " " said "${said}")
 if(EXISTS "${CASE}.txt")

@@ -7,7 +7,8 @@
 # LABELS (English TAB Czech TAB source), and each row's two labels stand
 # in the same steps. Each fault is named by its page and line.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 english=$1 czech=$2 labels=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,7 +49,7 @@ steps() { # steps GUIDE
 }
 for guide in "$english" "$czech"; do
     numbers=$(steps "$guide")
-    [ -n "$numbers" ] && [ "$numbers" = "$(seq -s ' ' "$(wc -w <<<"$numbers")")" ] ||
+    { [ -n "$numbers" ] && [ "$numbers" = "$(seq -s ' ' "$(wc -w <<<"$numbers")")" ]; } ||
         fail "$guide has the steps ${numbers:-none}, not 1, 2, 3 ... each once"
 done
 [ "$(steps "$english")" = "$(steps "$czech")" ] ||

@@ -1,6 +1,8 @@
 // Checks what Windows shows of the built vysledky.exe: the version and the
 // names in Explorer's Properties -> Details, the manifest it starts with,
-// and the oldest Windows its header admits.
+// and the oldest Windows its header admits, each against the build's own
+// inputs: windows/vysledky.rc.in, windows/vysledky.manifest and the oldest
+// Windows that CMakeLists.txt links for.
 
 #include <gtest/gtest.h>
 
@@ -11,16 +13,41 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Under Wine the build's path has no drive letter; made absolute it gets one.
+// Under Wine the build's paths have no drive letter; made absolute they get
+// one.
 std::string program()
 {
     return std::filesystem::absolute(VYSLEDKY_BUILT).string();
+}
+
+std::string contents(const char* path)
+{
+    std::ifstream in(std::filesystem::absolute(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The string values of the resource script, as CMake fills them in.
+std::vector<std::pair<std::string, std::string>> scriptValues()
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    const std::string script = contents(VYSLEDKY_RC_SOURCE);
+    const std::regex value(R"re(VALUE\s+"(\w+)",\s*"([^"]*)")re");
+    for (std::sregex_iterator found(script.begin(), script.end(), value), end; found != end;
+         ++found) {
+        std::string text = (*found)[2];
+        if (text == "@PROJECT_VERSION@") {
+            text = VYSLEDKY_VERSION;
+        }
+        values.emplace_back((*found)[1], text);
+    }
+    return values;
 }
 
 // The project's version as the resource must hold it: four numbers.
@@ -87,14 +114,8 @@ TEST_F(Version, DetailsNameTheProgram)
     char language[9];
     std::snprintf(language, sizeof language, "%04x%04x", translation[0], translation[1]);
 
-    const std::vector<std::pair<std::string, std::string>> details = {
-        {"FileDescription", "Prints the first two result records of in.csv"},
-        {"FileVersion", VYSLEDKY_VERSION},
-        {"ProductVersion", VYSLEDKY_VERSION},
-        {"ProductName", "vysledky"},
-        {"InternalName", "vysledky"},
-        {"OriginalFilename", "vysledky.exe"},
-    };
+    const auto details = scriptValues();
+    ASSERT_FALSE(details.empty()) << VYSLEDKY_RC_SOURCE << " holds no VALUE";
     for (const auto& [name, expected] : details) {
         const auto* text = static_cast<const char*>(
             value("\\StringFileInfo\\" + std::string(language) + "\\" + name));
@@ -109,7 +130,7 @@ BOOL CALLBACK countName(HMODULE, LPCSTR, LPSTR, LONG_PTR count)
     return TRUE;
 }
 
-TEST(Manifest, OneRunsAsInvokerOnWindows7To11)
+TEST(Manifest, OneAsWrittenRunsAsInvoker)
 {
     const HMODULE module = LoadLibraryExA(program().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_NE(module, nullptr) << program();
@@ -123,20 +144,16 @@ TEST(Manifest, OneRunsAsInvokerOnWindows7To11)
     FreeLibrary(module);
 
     EXPECT_EQ(manifests, 1);
-    for (const char* expected : {
-             R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
-             "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", // Windows 7
-             "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", // Windows 8
-             "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", // Windows 8.1
-             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", // Windows 10 and 11
-         }) {
-        EXPECT_NE(manifest.find(expected), std::string::npos) << expected << " in\n" << manifest;
-    }
+    EXPECT_EQ(manifest, contents(VYSLEDKY_MANIFEST)) << "not " << VYSLEDKY_MANIFEST;
+    EXPECT_NE(manifest.find(R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)"),
+              std::string::npos)
+        << manifest;
+    EXPECT_NE(manifest.find("<supportedOS Id=\"{"), std::string::npos) << manifest;
 }
 
-// Windows Vista is 6.0: older systems refuse the program rather than fail
-// on an import they lack.
-TEST(Header, A32BitConsoleProgramForWindowsVistaAndLater)
+// Older systems than the build links for refuse the program rather than
+// fail on an import they lack.
+TEST(Header, A32BitConsoleProgramForTheOldestWindowsAndLater)
 {
     std::ifstream in(program(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -151,10 +168,10 @@ TEST(Header, A32BitConsoleProgramForWindowsVistaAndLater)
 
     EXPECT_EQ(nt.FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
     EXPECT_EQ(nt.OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_CUI);
-    EXPECT_EQ(nt.OptionalHeader.MajorOperatingSystemVersion, 6);
-    EXPECT_EQ(nt.OptionalHeader.MinorOperatingSystemVersion, 0);
-    EXPECT_EQ(nt.OptionalHeader.MajorSubsystemVersion, 6);
-    EXPECT_EQ(nt.OptionalHeader.MinorSubsystemVersion, 0);
+    EXPECT_EQ(nt.OptionalHeader.MajorOperatingSystemVersion, VYSLEDKY_OLDEST_WINDOWS_MAJOR);
+    EXPECT_EQ(nt.OptionalHeader.MinorOperatingSystemVersion, VYSLEDKY_OLDEST_WINDOWS_MINOR);
+    EXPECT_EQ(nt.OptionalHeader.MajorSubsystemVersion, VYSLEDKY_OLDEST_WINDOWS_MAJOR);
+    EXPECT_EQ(nt.OptionalHeader.MinorSubsystemVersion, VYSLEDKY_OLDEST_WINDOWS_MINOR);
 }
 
 } // namespace

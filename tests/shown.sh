@@ -7,7 +7,8 @@
 # but for a PAGE given with -m, which gives the messages in the list's
 # order.
 set -euo pipefail
-. "$(dirname "$0")/lib.sh"
+# shellcheck source=../tools/lib.sh
+. "$(dirname "$0")/../tools/lib.sh"
 pages=()
 while [ "$1" = -m ]; do
     pages+=("$2")
@@ -20,10 +21,11 @@ work=$(mktemp -d)
 trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
 : >"$work/messages"
 skipped=()
-# Beyond the Linux program's 256 MiB of address space, or the exe's 2 GB;
-# AddressSanitizer cannot be run past memory at all.
-windows="" past_memory=$((300 << 20))
-[[ $PROGRAM != *.exe ]] || windows=yes past_memory=$((1200 << 20))
+# Beyond the Linux program's address space, or the exe's 2 GB, as the build
+# says; AddressSanitizer cannot be run past memory at all.
+read_facts
+windows="" past_memory=$((past_memory_mib << 20))
+[[ $PROGRAM != *.exe ]] || windows=yes
 messages=$(dirname "$0")/messages.tsv
 
 # Each message of the list, as the program prints it on its input, with
@@ -35,6 +37,7 @@ while IFS=$'\t' read -r template kind n x k bytes; do
     name="$messages:$line" dir=$work/cases/$line out=$work/cases/$line/out status=0
     mkdir -p "$dir"
     [ "$bytes" != - ] || bytes=""
+    # shellcheck disable=SC2059 # BYTES is a printf format
     case $kind in
     file | full | text-mode) printf "$bytes" >"$dir/in.csv" ;;
     # Reads of this file fail, which libc++ cannot tell from its end.
@@ -67,7 +70,7 @@ while IFS=$'\t' read -r template kind n x k bytes; do
     [ "$n" = - ] || expected=${expected/zaznam N/"zaznam $n"}
     [ "$x" = - ] || expected=${expected/'"X"'/"\"$x\""}
     [ "$k" = - ] || expected=${expected/ma K /"ma $k "}
-    [ "$status" -eq 1 ] && [ "$message" = "$expected" ] ||
+    { [ "$status" -eq 1 ] && [ "$message" = "$expected" ]; } ||
         fail "$name: status $status and the message: $message; not status 1 and: $expected"
     echo "$template" >>"$work/messages"
 done <"$messages"

@@ -1,8 +1,0 @@
-# Sourced in bash, from anywhere in the tree: . windows/wine.sh
-# Starts one Wine server and Wine's services for the prefix that the windows
-# preset names, and exports its variables for the Wine commands typed in this
-# shell afterwards. docs/windows.md says why; its status says whether it did.
-export WINEDEBUG=-all WINEPREFIX
-WINEPREFIX=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-wine &&
-    mkdir -p "$WINEPREFIX" && { wineserver -p </dev/null >/dev/null 2>&1 || [ $? -eq 2 ]; } &&
-    wineboot --init </dev/null >/dev/null 2>&1
