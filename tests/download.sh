@@ -119,8 +119,9 @@ facts() {
                         at = FNR
                     }
                 }
+                # Windows 8.1 is a name, not the version number 6.3.
                 for (text = $0; match(text, /Windows [0-9]+\.[0-9]+/); text = substr(text, RSTART + RLENGTH))
-                    if (substr(text, RSTART + 8, RLENGTH - 8) != header)
+                    if (substr(text, RSTART + 8, RLENGTH - 8) != header && substr(text, RSTART + 8, RLENGTH - 8) != "8.1")
                         print page ":" FNR ": gives Windows " substr(text, RSTART + 8, RLENGTH - 8) ", not " header ", which the exe asks for"
                 for (text = $0; match(text, /[0-9]+ (characters|znaky|znaků)/); text = substr(text, RSTART + RLENGTH)) {
                     split(substr(text, RSTART, RLENGTH), number, " ")
