@@ -10,12 +10,13 @@ set -euo pipefail
 shellcheck=$1
 
 # The tree's files by git where it is a checkout of its own, not a copy
-# inside another one; by their folders otherwise.
+# inside another one; by their folders otherwise, git's own left out, as
+# for a user whom git does not trust with another user's checkout.
 files() {
     if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
         git ls-files --cached --others --exclude-standard
     else
-        find . -path './build*' -prune -o -type f -print | sed 's|^\./||'
+        find . \( -path './build*' -o -path ./.git \) -prune -o -type f -print | sed 's|^\./||'
     fi
 }
 scripts=()
