@@ -51,9 +51,9 @@ constexpr const char* changeDirectory = "cd /d ";
 constexpr const char* nullDevice = "NUL";
 // A 32-bit process cannot hold this many bytes: its address space ends at
 // 2 GB, and a string that outgrows 1 GB asks for twice that.
-constexpr std::uintmax_t pastMemory = std::uintmax_t{1200} << 20;
+constexpr std::uintmax_t pastMemory = std::uintmax_t{VYSLEDKY_PAST_MEMORY_MIB} << 20;
 // That address space is the limit.
-constexpr const char* limitMemory = "";
+const std::string limitMemory;
 
 // cmd.exe: a Windows path cannot hold a double quote.
 std::string quoted(const fs::path& path)
@@ -76,11 +76,14 @@ std::string expected(const std::string& text)
 constexpr bool windows = false;
 constexpr const char* changeDirectory = "cd ";
 constexpr const char* nullDevice = "/dev/null";
-// The shell limits the program's address space to 256 MiB, below this;
-// under AddressSanitizer, its allocator refuses any block over 256 MiB.
-constexpr std::uintmax_t pastMemory = std::uintmax_t{300} << 20;
-constexpr const char* limitMemory =
-    sanitized ? "export ASAN_OPTIONS=max_allocation_size_mb=256 && " : "ulimit -v 262144 && ";
+// The shell limits the program's address space, below this; under
+// AddressSanitizer, its allocator refuses any larger block. The build gives
+// both figures, as it gives the scripts.
+constexpr std::uintmax_t pastMemory = std::uintmax_t{VYSLEDKY_PAST_MEMORY_MIB} << 20;
+const std::string limitMemory =
+    sanitized ? "export ASAN_OPTIONS=max_allocation_size_mb=" +
+                    std::to_string(VYSLEDKY_MEMORY_LIMIT_MIB) + " && "
+              : "ulimit -v " + std::to_string(VYSLEDKY_MEMORY_LIMIT_MIB * 1024) + " && ";
 
 std::string quoted(const fs::path& path)
 {
@@ -943,7 +946,7 @@ TEST_P(EndToEnd, Run)
     }
 
     const std::string stdoutPath = c.fullStdout ? "/dev/full" : quoted(root / "out");
-    const std::string shell = std::string(limitMemory) + changeDirectory + quoted(run) + " && " +
+    const std::string shell = limitMemory + changeDirectory + quoted(run) + " && " +
                               quoted(program()) + " " + c.args + " <" + nullDevice + " >" +
                               stdoutPath + " 2>" + quoted(root / "err");
     const int status = exitStatus(std::system(shell.c_str()));
