@@ -20,7 +20,12 @@ read -r -a emulator <<<"${EMULATOR-}"
 work=$(mktemp -d)
 trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
 : >"$work/messages"
-skipped=()
+taken=()
+# not_here WHY: the message of the list's current row, taken as listed.
+not_here() {
+    echo "$template" >>"$work/messages"
+    taken+=("$name ($template): $1")
+}
 # Beyond the Linux program's address space, or the exe's 2 GB, as the build
 # says; AddressSanitizer cannot be run past memory at all.
 read_facts
@@ -48,14 +53,15 @@ while IFS=$'\t' read -r template kind n x k bytes; do
     *) fail "$name: no kind of input '$kind'" ;;
     esac
     [ "$kind" != full ] || out=/dev/full
-    if [ "$kind" = past-memory ] && [ -n "${SANITIZED-}" ]; then
-        skipped+=("$name, as AddressSanitizer ends a program that runs out of memory")
+    # A message that this build cannot give is taken as listed; the builds
+    # that can give it check it. Only the exe's text mode ends a file at a
+    # Ctrl+Z, and AddressSanitizer ends a program that runs out of memory.
+    if [ "$kind" = text-mode ] && [ -z "$windows" ]; then
+        not_here "the exe's text mode alone gives it"
         continue
     fi
-    # Only the exe's text mode ends a file at a Ctrl+Z; elsewhere the
-    # message is taken as listed, and the exe's run checks it.
-    if [ "$kind" = text-mode ] && [ -z "$windows" ]; then
-        echo "$template" >>"$work/messages"
+    if [ "$kind" = past-memory ] && [ -n "${SANITIZED-}" ]; then
+        not_here "AddressSanitizer ends a program that runs out of memory"
         continue
     fi
     (cd "$dir" && memory_limit "${SANITIZED-}" "$windows" && "${emulator[@]}" "$PROGRAM" >"$out" 2>"$dir/err") ||
@@ -63,7 +69,7 @@ while IFS=$'\t' read -r template kind n x k bytes; do
     [ "$kind" = full ] || [ ! -s "$out" ] || fail "$name: the program printed $(cat "$out")"
     message=$(tr -d '\r' <"$dir/err")
     if [ "$kind" = unreadable ] && [ "$message" = 'in.csv: zaznam 1 chybi' ]; then
-        skipped+=("$name, as this build reads a failed read as the file's end")
+        not_here "this build reads a failed read as the file's end"
         continue
     fi
     expected=$template
@@ -86,7 +92,7 @@ tr -d '\r' <"$work/example/out" >"$work/output"
 faults=""
 for page in "${pages[@]}" "$@"; do
     faults+=$(plain "$page" | awk '/^    / { print NR "\t" substr($0, 5) }' |
-        awk -F '\t' -v page="$page" -v all="$((${#skipped[@]} == 0))" -v start="$message_start" '
+        awk -F '\t' -v page="$page" -v start="$message_start" '
             NR == FNR { printed[$0]; next }
             { at[++n] = $1; line[n] = $2 }
             END {
@@ -96,7 +102,7 @@ for page in "${pages[@]}" "$@"; do
                 for (m in printed)
                     if (!(m in shown))
                         print page " does not show the message: " m
-                for (i = 1; all && i <= n; i++) {
+                for (i = 1; i <= n; i++) {
                     if (line[i] !~ start)
                         continue
                     found = 0
@@ -122,7 +128,7 @@ for page in "${pages[@]}" "$@"; do
         faults+="$page does not show the example's output, above"$'\n'
 done
 [ -z "${faults//$'\n'/}" ] || fail "$(grep . <<<"$faults")"
-for why in "${skipped[@]}"; do
-    echo "not run here: $why; so no line of the pages was checked to be a message"
+for why in "${taken[@]}"; do
+    echo "not run here, taken as listed: $why"
 done
 echo "${pages[*]} $* show every one of the program's $(wc -l <"$work/messages") messages, and $* the example's output"
