@@ -7,12 +7,11 @@ leaves the tree must name a page of the repository on its host, such as
 
 import os
 import re
-import subprocess
 import sys
 import unicodedata
 
 sys.dont_write_bytecode = True  # nothing written into the tree
-from markdown import code_lines, without_code_spans
+from markdown import code_lines, tree_files, without_code_spans
 
 # GitHub's pages of a repository, which a page reaches above the tree.
 HOST_PAGES = {"releases", "tags", "issues", "pulls", "wiki"}
@@ -117,21 +116,7 @@ NOT_PAGES = "tests/guide/"
 
 
 def pages(top):
-    """The pages by git where TOP is a checkout of its own, not a copy inside
-    another one; by their folders otherwise."""
-    try:
-        own = subprocess.run(["git", "-C", top, "rev-parse", "--show-toplevel"], check=True, capture_output=True,
-                             text=True).stdout.strip()
-        if os.path.realpath(own) != os.path.realpath(top):
-            raise OSError("a copy inside another checkout")
-        listed = subprocess.run(["git", "-C", top, "ls-files", "--cached", "--others", "--exclude-standard",
-                                 "-z", "--", "*.md"], check=True, capture_output=True, text=True).stdout
-        found = [path for path in listed.split("\0") if path]
-    except (OSError, subprocess.CalledProcessError):
-        found = [os.path.relpath(os.path.join(folder, name), top)
-                 for folder, folders, names in os.walk(top)
-                 for name in names if name.endswith(".md") and "/build" not in "/" + os.path.relpath(folder, top)]
-    return sorted(path for path in set(found) if not path.startswith(NOT_PAGES) and os.path.isfile(os.path.join(top, path)))
+    return [path for path in tree_files(top, ".md") if not path.startswith(NOT_PAGES)]
 
 
 def main():

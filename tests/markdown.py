@@ -1,7 +1,29 @@
-"""What the page checks share: which lines of a Markdown page are code, and
-its text with code spans blanked."""
+"""What the page checks share: the tree's files, which lines of a Markdown
+page are code, and its text with code spans blanked."""
 
+import os
 import re
+import subprocess
+
+
+def tree_files(top, suffix):
+    """The files of TOP whose names end in SUFFIX, as paths from TOP: by git
+    where TOP is a checkout of its own (tracked and new, not ignored), by its
+    folders otherwise, the build folders and git's own left out."""
+    try:
+        own = subprocess.run(["git", "-C", top, "rev-parse", "--show-toplevel"], check=True, capture_output=True,
+                             text=True).stdout.strip()
+        if os.path.realpath(own) != os.path.realpath(top):
+            raise OSError("a copy inside another checkout")
+        listed = subprocess.run(["git", "-C", top, "ls-files", "--cached", "--others", "--exclude-standard",
+                                 "-z", "--", "*" + suffix], check=True, capture_output=True, text=True).stdout
+        found = [path for path in listed.split("\0") if path]
+    except (OSError, subprocess.CalledProcessError):
+        found = [os.path.relpath(os.path.join(folder, name), top)
+                 for folder, folders, names in os.walk(top)
+                 for name in names if name.endswith(suffix) and "/build" not in "/" + os.path.relpath(folder, top)
+                 and "/.git" not in "/" + os.path.relpath(folder, top)]
+    return sorted(path for path in set(found) if os.path.isfile(os.path.join(top, path)))
 
 
 def code_lines(lines):

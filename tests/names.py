@@ -19,7 +19,7 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # nothing written into the tree
-from markdown import code_lines, code_spans, without_code_spans
+from markdown import code_lines, code_spans, tree_files, without_code_spans
 
 source, build, cmake, ctest = sys.argv[1:5]
 source = os.path.realpath(source)
@@ -28,20 +28,10 @@ faults = []
 checked = {"options": 0, "presets": 0, "labels": 0, "targets": 0, "files": 0, "selections": 0}
 
 
-def tree_files(pattern):
-    """The files named PATTERN (as **/NAME) of the tree, outside its build
-    folders and .git."""
-    found = glob.glob(os.path.join(source, pattern.split("/")[-1]))
-    for top in os.listdir(source):
-        if os.path.isdir(os.path.join(source, top)) and not top.startswith("build") and top != ".git":
-            found += glob.glob(os.path.join(source, top, pattern), recursive=True)
-    return sorted(set(found))
-
-
 # The options and cache entries that the project's CMake files declare, with
 # an option's default, and those of the build's cache (CMake's own).
 declared = {}
-for path in tree_files("**/CMakeLists.txt") + tree_files("**/*.cmake"):
+for path in [os.path.join(source, found) for found in tree_files(source, "CMakeLists.txt") + tree_files(source, ".cmake")]:
     with open(path, encoding="utf-8") as opened:
         text = opened.read()
     for option in re.finditer(r"\boption\(\s*(\w+)\s+\"[^\"]*\"(?:\s+(ON|OFF))?", text):
