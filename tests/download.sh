@@ -92,19 +92,18 @@ guide() {
 # Windows it gives as a number; its hash is the checksum's, of as many
 # characters as the build's.
 facts() {
-    local header oldest algorithm page faults
+    local header oldest page faults supported
     header=$("$OBJDUMP" -p "$folder/vysledky.exe" | awk '/^M(aj|in)orOSystemVersion/ { v = v s $2; s = "." } END { print v }')
     oldest=$(awk -F '\t' -v v="$header" '$1 == v { print $2 }' "$here/windows.tsv")
     [ -n "$oldest" ] || fail "$here/windows.tsv names no Windows of version $header, which the exe's header asks for"
     [ "$header" = "$oldest_windows" ] || fail "the exe's header asks for Windows $header, not the build's $oldest_windows"
-    algorithm=$checksum
     for page in "${pages[@]}" "${docs[@]}"; do
         # The table's rows stand in the order of the versions. The oldest
         # Windows named is the oldest the exe runs on in the pages of its
         # user and of the exe's Windows; another page may name a later one.
         supported=yes
         [[ " ${docs[*]} " != *" $page "* || $page == */windows.md ]] || supported=""
-        faults=$(plain "$page" | awk -F '\t' -v page="$page" -v oldest="$oldest" -v hash="${algorithm^^}" \
+        faults=$(plain "$page" | awk -F '\t' -v page="$page" -v oldest="$oldest" -v hash="${checksum^^}" \
             -v header="$header" -v digits="$checksum_length" -v supported="$supported" '
             NR == FNR { rank[$2] = FNR; next }
             {
@@ -139,7 +138,7 @@ facts() {
             ' "$here/windows.tsv" -)
         [ -z "$faults" ] || fail "$faults; the exe asks for Windows $oldest ($header)"
     done
-    echo "the pages name Windows $oldest as the oldest, as the exe asks for, and no hash but ${algorithm^^}"
+    echo "the pages name Windows $oldest as the oldest, as the exe asks for, and no hash but ${checksum^^}"
 }
 
 # Runs LINES from NAME.bat for a user whose profile holds the download, and
